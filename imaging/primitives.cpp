@@ -1,0 +1,152 @@
+#include "imaging/primitives.h"
+
+#include <algorithm>
+
+namespace ardwyn {
+
+namespace {
+
+int effectiveTolerance(const Image& region, int tolerance) {
+    return region.isPalettised() ? 0 : tolerance;
+}
+
+}  // namespace
+
+Image cutRegion(const Image& source, const Rect& rect) {
+    Image out(rect.width(), rect.height(), colours::black, source.bitsPerPixel());
+    for (std::int32_t y = 0; y < out.height(); ++y) {
+        const std::int32_t sy = rect.top + y;
+        if (sy < 0 || sy >= source.height()) continue;
+        const std::int32_t x0 = std::max(0, -rect.left);
+        const std::int32_t x1 = std::min(out.width(), source.width() - rect.left);
+        if (x0 >= x1) continue;
+        std::copy(source.scanline(sy) + rect.left + x0, source.scanline(sy) + rect.left + x1,
+                  out.scanline(y) + x0);
+    }
+    return out;
+}
+
+bool matchTemplateReference(const Image& region, const Image& templ, int tolerance, Point& centre) {
+    const int tol = effectiveTolerance(region, tolerance);
+    const std::int32_t aw = region.width(), ah = region.height();
+    const std::int32_t bw = templ.width(), bh = templ.height();
+    if (bw > aw || bh > ah || bw <= 0 || bh <= 0) return false;
+    for (std::int32_t oy = 0; oy <= ah - bh; ++oy) {
+        for (std::int32_t ox = 0; ox <= aw - bw; ++ox) {
+            bool all = true;
+            for (std::int32_t y = 0; y < bh && all; ++y) {
+                const Colour* r = region.scanline(oy + y) + ox;
+                const Colour* t = templ.scanline(y);
+                for (std::int32_t x = 0; x < bw; ++x) {
+                    if (!matches(r[x], t[x], tol)) {
+                        all = false;
+                        break;
+                    }
+                }
+            }
+            if (all) {
+                centre = {ox + bw / 2, oy + bh / 2};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point& centre) {
+    return matchTemplateReference(region, templ, tolerance, centre);
+}
+
+bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
+                        Point& centre) {
+    const std::int32_t aw = region.width(), ah = region.height();
+    const std::int32_t bw = templ.width(), bh = templ.height();
+    if (bw > aw || bh > ah || bw <= 0 || bh <= 0) return false;
+    // A palettised region compares exactly and without a mismatch budget.
+    const bool exact = region.isPalettised();
+    const int tol = exact ? 0 : tolerance;
+    const float budgetF = static_cast<float>(percent) / 100.0f * static_cast<float>(bw * bh);
+    const int budget = exact ? 0 : static_cast<int>(budgetF);
+    for (std::int32_t oy = 0; oy <= ah - bh; ++oy) {
+        for (std::int32_t ox = 0; ox <= aw - bw; ++ox) {
+            int misses = 0;
+            for (std::int32_t y = 0; y < bh && misses <= budget; ++y) {
+                const Colour* r = region.scanline(oy + y) + ox;
+                const Colour* t = templ.scanline(y);
+                for (std::int32_t x = 0; x < bw; ++x) {
+                    if (!matches(r[x], t[x], tol) && ++misses > budget) break;
+                }
+            }
+            if (misses <= budget) {
+                centre = {ox + bw / 2, oy + bh / 2};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBottom, int tolerance,
+                Point& found) {
+    const int tol = effectiveTolerance(image, tolerance);
+    const std::int32_t x1 = std::min(rect.right, image.width());
+    const std::int32_t y1 = std::min(rect.bottom, image.height());
+    if (rect.left >= image.width() || rect.top >= image.height()) return false;
+    found = Point::none();
+    // Negative near edges are clipped too, so nothing outside the image is read.
+    const std::int32_t x0 = std::max(rect.left, 0);
+    const std::int32_t y0 = std::max(rect.top, 0);
+    auto scanRow = [&](std::int32_t y) {
+        const Colour* row = image.scanline(y);
+        for (std::int32_t x = x0; x < x1; ++x) {
+            if (matches(row[x], colour, tol)) {
+                found = {x, y};
+                return true;
+            }
+        }
+        return false;
+    };
+    if (fromBottom) {
+        for (std::int32_t y = y1 - 1; y >= y0; --y)
+            if (scanRow(y)) return true;
+    } else {
+        for (std::int32_t y = y0; y < y1; ++y)
+            if (scanRow(y)) return true;
+    }
+    return false;
+}
+
+int countColour(const Image& image, Colour colour, int tolerance) {
+    int count = 0;
+    for (Colour p : image.pixels())
+        if (matches(p, colour, tolerance)) ++count;
+    return count;
+}
+
+Binarised binarise(const Image& image, Colour ink, Colour paper, int tolerance) {
+    Binarised out{Image(image.width(), image.height(), paper), false};
+    for (std::int32_t y = 0; y < image.height(); ++y) {
+        const Colour* src = image.scanline(y);
+        Colour* dst = out.image.scanline(y);
+        for (std::int32_t x = 0; x < image.width(); ++x) {
+            if (matches(src[x], ink, tolerance)) {
+                dst[x] = ink;
+                out.anyInk = true;
+            }
+        }
+    }
+    return out;
+}
+
+void drawRectOutline(Image& image, const Rect& rect, Colour colour) {
+    for (std::int32_t x = rect.left; x <= rect.right; ++x) {
+        image.setPixelClipped(x, rect.top, colour);
+        image.setPixelClipped(x, rect.bottom, colour);
+    }
+    for (std::int32_t y = rect.top; y <= rect.bottom; ++y) {
+        image.setPixelClipped(rect.left, y, colour);
+        image.setPixelClipped(rect.right, y, colour);
+    }
+}
+
+}  // namespace ardwyn

@@ -1,0 +1,1 @@
+// Anchor source of the resource library; the data lives in generated/.
