@@ -1,0 +1,136 @@
+#pragma once
+// What is known about the game window on the current pass: which window it
+// is, where the game area's anchor lies, the 26 element rectangles, and the
+// state of the search that follows the game from pass to pass. One instance
+// lives as long as the main dialog.
+//
+// The members are spread over files by concern:
+//   game_screen.cpp        construction, queries, initElementRects
+//   detectors.cpp          the element detectors and confirmYellowButton
+//   game_area_search.cpp   locateGame
+//   screen_state.cpp       readScreenState and its steps
+//   board_reading.cpp      readTerritories, readScore (in board/ terms)
+//   window_discovery.cpp   findGameWindow, normaliseBrowser, foreground
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "imaging/image.h"
+#include "imaging/point.h"
+#include "imaging/rect.h"
+#include "imaging/template_library.h"
+#include "imaging/text_recog.h"
+#include "platform/platform.h"
+#include "screen/capture.h"
+#include "screen/screen_types.h"
+
+namespace ardwyn {
+
+// Game window discovery state (which window, browser normalisation).
+struct DiscoveryState {
+    WindowId confirmedGameWindow = kNoWindow;
+    WindowId ownDialogWindow = kNoWindow;
+    WindowId previousGameWindow = kNoWindow;
+    bool zoomResetPending = false;
+    std::uint32_t zoomResetArmTime = 0;
+    bool homeIconSeen = false;
+    Point homeIconPoint{};
+};
+
+// Game-area search and screen-reading state carried from pass to pass.
+struct SearchState {
+    ScreenMode screenMode = ScreenMode::NoScreen;
+    bool areaTracked = false;
+    int searchCycle = 0;
+    Point lastAnchorHit{};
+    Rect lastWindowRect{};
+    WindowId lastSearchWindow = kNoWindow;
+    bool anchorInLeftThird = false;
+    bool tealFrameScreenActive = false;
+    Point lastMarkerPick = Point::none();
+    Point panelAnchor = Point::none();
+    Rect scoreRegion{};
+    Rect previewRegion{};
+    Image previewImage;
+    std::array<Image, kElementCount> elementPictures{};
+    ElementFlags lastFlags = emptyFlags();
+};
+
+class GameScreen {
+public:
+    GameScreen(Platform& platform, const TemplateLibrary& templates);
+    virtual ~GameScreen();
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // --- Queries -----------------------------------------------------------
+    [[nodiscard]] bool hasGameWindow() const { return gameWindow != kNoWindow; }
+    // A game window is known and both anchor coordinates are non-zero.
+    [[nodiscard]] bool isGameAreaKnown() const {
+        return gameWindow != kNoWindow && anchor.x != 0 && anchor.y != 0;
+    }
+    // Sets all 26 rectangles from the anchor.
+    void initElementRects();
+
+    // --- Element detectors: 'X' seen, '.' not seen ---------------------------
+    char detectPlayButton();
+    char detectLargeYellowButton();
+    char detectSeaGreenPatch();
+    char detectNoButton();
+    char detectYesButton();
+    char detectPlayAgainButton();
+    char detectStartGameButton();
+    char detectBlueColourButton();
+    char detectRedColourButton();
+    char detectPurpleColourButton();
+    char detectGreenColourButton();
+    char detectYellowColourButton();
+    char detectLowerTanEdge();
+    char detectUpperTanEdge();
+    char detectLowerTanButton();
+    char detectUpperTanButton();
+    char detectSmallGreenButton();
+    char detectSmallYellowButton();
+    char detectGameEndButton();
+    char detectAttackPhaseButton();
+    char detectFortifyPhaseButton();
+    char detectBrownBar();
+    char detectDialogPanel();
+    // Tells a real yellow action button (dark label, orange border) from other yellow edges.
+    bool confirmYellowButton(Point hit);
+
+    // --- Game-area search and screen-state reading --------------------------
+    bool locateGame();
+    ElementFlags readScreenState();
+    void detectPhase();
+    void detectOwnColour();
+    void findPanelMarkers();
+    void setPreviewRegion(const Rect& rect);
+    void cacheElementPictures(const ElementFlags& flags);
+
+    // --- Board reading ------------------------------------------------------
+    // Replaces readBoard with the 42 territories read from the capture.
+    void readTerritories();
+    // The game-end score in scoreRegion; 0 when no digit.
+    int readScore();
+
+    // --- Game window discovery ----------------------------------------------
+    bool findGameWindow();
+    void normaliseBrowser();
+    [[nodiscard]] bool isGameWindowForeground() const;
+    void bringGameWindowToFront();
+
+    // --- Data -------------------------------------------------------------
+    Platform& platform;
+    const TemplateLibrary& templates;
+    Capture capture;  // the one capture of the game window per pass
+    WindowId gameWindow = kNoWindow;
+    TextRecog textRecog;
+    Point anchor{};  // (0, 0): no game area known
+    std::array<Rect, kElementCount> elementRects{};
+    DiscoveryState discovery;
+    SearchState search;
+};
+
+}  // namespace ardwyn
