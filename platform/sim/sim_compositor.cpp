@@ -1,0 +1,107 @@
+// The simulated screen: shown windows painted bottom to top over the
+// background, each child clipped to its parent, and the hit test that asks
+// the same question the other way round.
+//
+// Clip rectangles here are half-open (right and bottom outside), like window
+// rectangles.
+
+#include <algorithm>
+
+#include "platform/sim/sim_desktop.h"
+
+namespace ardwyn {
+
+namespace {
+
+// Screens and crops beyond this many pixels a side are refused.
+constexpr std::int64_t kMaxSide = 32767;
+
+Rect intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+bool isEmpty(const Rect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+bool containsHalfOpen(const Rect& r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+}  // namespace
+
+void SimDesktop::paintTree(const Window& w) const {
+    if (!w.visible || w.minimised) return;
+    if (w.paint) w.paint(w.canvas);
+    for (WindowId child : w.children) paintTree(*find(child));
+}
+
+void SimDesktop::drawTree(const Window& w, const Rect& clip, const Rect& area, Image& out) const {
+    if (!w.visible || w.minimised) return;
+    const Rect c = intersect(clip, w.rect);
+    if (isEmpty(c)) return;
+    for (std::int32_t y = c.top; y < c.bottom; ++y) {
+        Colour* row = out.scanline(y - area.top);
+        const std::int32_t cy = y - w.rect.top;
+        for (std::int32_t x = c.left; x < c.right; ++x) {
+            const std::int32_t cx = x - w.rect.left;
+            row[x - area.left] = w.canvas.contains(cx, cy) ? w.canvas.pixel(cx, cy) : w.fill;
+        }
+    }
+    for (WindowId child : w.children) drawTree(*find(child), c, area, out);
+}
+
+Image SimDesktop::captureScreen(const Rect& inclusive) const {
+    const std::int64_t width = std::int64_t{inclusive.right} - inclusive.left + 1;
+    const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        return Image(0, 0, colours::black, screenBits_);
+    }
+    Image out(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), colours::black,
+              screenBits_);
+
+    // The part of the request on the screen, as a half-open rectangle. Both
+    // sides stay within int32 because the screen does.
+    const auto clampTo = [](std::int64_t v, std::int32_t lo, std::int32_t hi) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, lo, hi));
+    };
+    const Rect screen{0, 0, screenSize_.width, screenSize_.height};
+    const Rect onScreen{clampTo(inclusive.left, 0, screen.right),
+                        clampTo(inclusive.top, 0, screen.bottom),
+                        clampTo(std::int64_t{inclusive.right} + 1, 0, screen.right),
+                        clampTo(std::int64_t{inclusive.bottom} + 1, 0, screen.bottom)};
+    if (isEmpty(onScreen)) return out;
+
+    for (std::int32_t y = onScreen.top; y < onScreen.bottom; ++y) {
+        Colour* row = out.scanline(y - inclusive.top);
+        std::fill(row + (onScreen.left - inclusive.left), row + (onScreen.right - inclusive.left),
+                  background_);
+    }
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) paintTree(*find(*it));
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        drawTree(*find(*it), onScreen, inclusive, out);
+    }
+    return out;
+}
+
+WindowId SimDesktop::deepestAt(WindowId window, const Rect& clip, Point p) const {
+    const Window& w = *find(window);
+    if (!w.visible || w.minimised) return kNoWindow;
+    const Rect c = intersect(clip, w.rect);
+    if (!containsHalfOpen(c, p)) return kNoWindow;
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {
+        if (const WindowId hit = deepestAt(*it, c, p); hit != kNoWindow) return hit;
+    }
+    return window;
+}
+
+WindowId SimDesktop::windowFromPoint(Point screenPoint) const {
+    const Rect screen{0, 0, screenSize_.width, screenSize_.height};
+    for (WindowId top : zOrder_) {
+        if (const WindowId hit = deepestAt(top, screen, screenPoint); hit != kNoWindow) return hit;
+    }
+    return kNoWindow;
+}
+
+}  // namespace ardwyn
