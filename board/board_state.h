@@ -1,0 +1,91 @@
+#pragma once
+// Module-level state of the board model and move engine, one instance per
+// process. Two threads meet here: the user-interface thread (screen reading,
+// the think entry, the click executor, the status panel) and at most one
+// engine worker at a time. The hand-over rests on engineBusy: the UI thread
+// writes workBoard only while it is clear and sets it before starting a
+// worker; the worker publishes movePoints entry 0 and then clears it with
+// release stores, so a UI thread that sees it clear (acquire) sees the move.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board/territory.h"
+#include "imaging/point.h"
+
+namespace ardwyn {
+
+// Values of gamePhase.
+inline constexpr int kPhaseNone = 0;
+inline constexpr int kPhaseDeploy = 1;
+inline constexpr int kPhaseAttack = 2;
+inline constexpr int kPhaseFortify = 3;
+
+struct BoardState {
+    BoardState();
+    // Joins a worker that is still finishing, so it never reads freed tables.
+    ~BoardState();
+    BoardState(const BoardState&) = delete;
+    BoardState& operator=(const BoardState&) = delete;
+
+    // User-interface thread only.
+    TerritoryTable readBoard;
+    TerritoryTable thinkBoard;
+    std::string currentFlags;
+    std::string lastThinkFlags;
+    std::vector<Point> pendingClicks;
+    std::thread worker;  // the last worker started; joined before the next one
+
+    // Written by the UI thread only while engineBusy is clear; read by the
+    // worker while it is set.
+    TerritoryTable workBoard;
+
+    // Shared between the threads. A move point is packed into one word so it
+    // is always read whole.
+    std::array<std::atomic<std::uint64_t>, 2> movePoints;
+    std::atomic<bool> engineBusy{false};
+    std::atomic<bool> rethinkRequested{false};
+    std::atomic<bool> optionsChanged{false};
+    std::atomic<int> gamePhase{kPhaseNone};
+    std::atomic<PlayerColour> ownColour{PlayerColour::None};
+};
+
+// The process-wide instance.
+[[nodiscard]] BoardState& boardState();
+
+// Waits for a worker that has been started and not yet joined (it finishes
+// within microseconds). User-interface thread only.
+void joinEngineWorker();
+
+// Joins the worker and brings every value back to its start-up state (tests).
+void resetBoardState();
+
+// --- Tables and pending clicks (user-interface thread) ---
+[[nodiscard]] TerritoryTable& readBoard();
+[[nodiscard]] std::vector<Point>& pendingClicks();
+
+// --- Move points: entry 0 the first click of the chosen move, entry 1 the
+// second; Point::none() when unset. Indices other than 0 and 1 read as none
+// and are ignored on write. ---
+[[nodiscard]] Point movePoint(int index);
+void setMovePoint(int index, Point point);
+void resetMovePoints();
+
+// --- Engine hand-over flags ---
+[[nodiscard]] bool isEngineBusy();
+// The click executor played a fortify move: the next think counts as changed.
+void setRethinkRequested();
+// The options dialog's OK: the next think counts as changed.
+void setOptionsChanged();
+
+// --- Phase and colour, written by screen reading while a worker may read them ---
+[[nodiscard]] int gamePhase();
+void setGamePhase(int phase);
+[[nodiscard]] PlayerColour ownColour();
+void setOwnColour(PlayerColour colour);
+
+}  // namespace ardwyn

@@ -1,0 +1,207 @@
+#include "board/engine.h"
+
+#include <cstdint>
+#include <ctime>
+#include <system_error>
+#include <thread>
+
+#include "platform/random.h"
+
+namespace ardwyn {
+
+namespace {
+
+bool flagged(const std::string& flags, int index) {
+    return static_cast<std::size_t>(index) < flags.size() &&
+           flags[static_cast<std::size_t>(index)] == 'X';
+}
+
+// Army differences are taken in 64 bits: counts come from screen reading and
+// their difference must not overflow whatever was read.
+std::int64_t difference(const mainType& a, const mainType& b) {
+    return std::int64_t{a.armies} - std::int64_t{b.armies};
+}
+
+// Deploy: the own territory facing the weakest enemy relative to itself. Among
+// equal differences a later one wins only with more armies than every
+// candidate taken so far (the army maximum is never reset).
+Point chooseDeploy(const TerritoryTable& board, std::int32_t own) {
+    Point result = Point::none();
+    std::int64_t bestDifference = -1000;
+    std::int32_t bestArmies = 1;
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        const mainType* T = territoryAt(board, t);
+        if (T == nullptr || T->owner != own) continue;
+        for (int e : neighbourRow(t)) {
+            const mainType* E = territoryAt(board, e);
+            if (E == nullptr || E->owner == own) continue;
+            const std::int64_t d = difference(*T, *E);
+            if (d > bestDifference) {
+                result = T->clickPoint();
+                bestDifference = d;
+                if (T->armies > bestArmies) bestArmies = T->armies;
+            } else if (d == bestDifference && T->armies > bestArmies) {
+                bestArmies = T->armies;
+                result = T->clickPoint();
+            }
+        }
+    }
+    return result;
+}
+
+// Attack: pairs with at least three more armies than the target; the target
+// bordering most of the user's territories wins, a later pair with an equal
+// count replaces the earlier one but aims at the attacker's strongest
+// admissible target met so far.
+Point chooseAttack(const TerritoryTable& board, PlayerColour colour) {
+    const auto own = static_cast<std::int32_t>(colour);
+    Point result = Point::none();
+    int bestCount = 0;
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        const mainType* T = territoryAt(board, t);
+        if (T == nullptr || T->owner != own) continue;
+        Point candidate = Point::none();
+        std::int64_t bestDifference = 2;
+        for (int e : neighbourRow(t)) {
+            const mainType* E = territoryAt(board, e);
+            if (E == nullptr || E->owner == own) continue;
+            const std::int64_t d = difference(*T, *E);
+            if (d <= 2) continue;
+            if (d > bestDifference) {
+                bestDifference = d;
+                candidate = E->clickPoint();
+            }
+            const int k = countOwnNeighbours(board, e, colour);
+            if (k > bestCount) {
+                bestCount = k;
+                result = T->clickPoint();
+                setMovePoint(1, E->clickPoint());
+            } else if (k == bestCount) {
+                result = T->clickPoint();
+                setMovePoint(1, candidate);
+            }
+        }
+    }
+    return result;
+}
+
+// Fortify: from the interior territory holding most armies (at least 2, the
+// lowest-numbered of equals) to a frontier territory: the first met, then
+// each further enemy border re-picks with 11 chances in 100.
+Point chooseFortify(const TerritoryTable& board, std::int32_t own) {
+    Point result = Point::none();
+    std::int32_t bestArmies = 1;
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        const mainType* T = territoryAt(board, t);
+        if (T == nullptr || T->owner != own) continue;
+        int enemies = 0;
+        for (int e : neighbourRow(t)) {
+            const mainType* E = territoryAt(board, e);
+            if (E == nullptr || E->owner == own) continue;
+            ++enemies;
+            if (movePoint(1).isNone()) {
+                setMovePoint(1, T->clickPoint());
+            } else if (nextRandom() % 100 <= 10) {
+                setMovePoint(1, T->clickPoint());
+            }
+        }
+        if (enemies == 0 && T->armies > bestArmies) {
+            bestArmies = T->armies;
+            result = T->clickPoint();
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Engine::Engine() {
+    resetMovePoints();
+}
+
+Engine::~Engine() {
+    joinEngineWorker();
+}
+
+std::vector<int> Engine::think(std::string flags) {
+    BoardState& s = boardState();
+
+    // Only the UI thread sets engineBusy, so a pass seen idle here stays idle
+    // for the rest of this call, and the work board copied now is the one a
+    // pass started below reads.
+    const bool idle = !isEngineBusy();
+    if (idle) {
+        copyBoard(s.readBoard, s.workBoard);
+        s.currentFlags = flags;
+    }
+
+    // Every test runs so that both request flags are consumed.
+    const bool rethink = s.rethinkRequested.exchange(false);
+    const bool flagsChanged = s.lastThinkFlags != s.currentFlags;
+    const bool boardChanged = boardsDiffer(s.workBoard, s.thinkBoard);
+    const bool options = s.optionsChanged.exchange(false);
+    const bool changed = rethink || flagsChanged || boardChanged || options;
+
+    for (int i = 0; i <= kLastDemandingElement; ++i) {
+        if (flagged(flags, i)) {
+            s.lastThinkFlags.clear();
+            resetMovePoints();
+            return {i};
+        }
+    }
+
+    if (!s.pendingClicks.empty()) {
+        setMovePoint(0, s.pendingClicks.front());
+        return {MOVE_CODE};
+    }
+
+    if (idle && changed) {
+        s.lastThinkFlags = s.currentFlags;
+        copyBoard(s.workBoard, s.thinkBoard);
+        resetMovePoints();
+        // The previous worker has cleared engineBusy; it is at most returning.
+        joinEngineWorker();
+        s.engineBusy.store(true, std::memory_order_release);
+        try {
+            s.worker = std::thread(thinkThread, this);
+        } catch (const std::system_error&) {
+            s.engineBusy.store(false, std::memory_order_release);
+        }
+    }
+
+    const Point first = movePoint(0);
+    if (first.x > -1 && first.y > -1) return {MOVE_CODE};
+    if (isEngineBusy()) return {};
+    if (flagged(flags, kAttackPhaseButtonCode)) return {kAttackPhaseButtonCode};
+    if (flagged(flags, kFortifyPhaseButtonCode)) return {kFortifyPhaseButtonCode};
+    return {};
+}
+
+Point Engine::chooseMove() {
+    const BoardState& s = boardState();
+    // Read once: screen reading may rewrite them while this pass runs.
+    const PlayerColour colour = ownColour();
+    const int phase = gamePhase();
+    if (s.workBoard.empty() || colour == PlayerColour::None) return Point::none();
+    const auto own = static_cast<std::int32_t>(colour);
+    switch (phase) {
+        case kPhaseDeploy:
+            return chooseDeploy(s.workBoard, own);
+        case kPhaseAttack:
+            return chooseAttack(s.workBoard, colour);
+        case kPhaseFortify:
+            return chooseFortify(s.workBoard, own);
+        default:
+            return Point::none();
+    }
+}
+
+int thinkThread(Engine* engine) {
+    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    const Point first = engine != nullptr ? engine->chooseMove() : Point::none();
+    setMovePoint(0, first);
+    boardState().engineBusy.store(false, std::memory_order_release);
+    return 0;
+}
+
+}  // namespace ardwyn
