@@ -1,0 +1,355 @@
+#include "settings/ini_file.h"
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace ardwyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+bool isQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+bool isQuoted(std::string_view text) {
+    return text.size() >= 2 && isQuote(text.front()) && text.back() == text.front();
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct LineView {
+    LineKind kind = LineKind::Other;
+    std::string_view name;
+    std::string_view value;
+};
+
+LineView classify(std::string_view text) {
+    const std::string_view line = trim(text);
+    if (line.empty()) return {};
+    if (line.front() == '[') {
+        std::string_view inner = line.substr(1);
+        inner = inner.substr(0, inner.find(']'));
+        return {LineKind::Section, trim(inner), {}};
+    }
+    if (line.front() == ';' || line.front() == '#') return {};
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) return {};
+    return {LineKind::Key, trim(line.substr(0, eq)), trim(line.substr(eq + 1))};
+}
+
+// Values whose outer characters the reader would strip are wrapped in quotes,
+// so what is written reads back unchanged.
+std::string encodeValue(std::string_view value) {
+    const bool outerBlank = !value.empty() && (value.front() == ' ' || value.front() == '\t' ||
+                                               value.back() == ' ' || value.back() == '\t');
+    std::string out;
+    const bool quote = outerBlank || isQuoted(value);
+    out.reserve(value.size() + 2);
+    if (quote) out.push_back('"');
+    out.append(value);
+    if (quote) out.push_back('"');
+    return out;
+}
+
+void truncateUtf8(std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return;
+    std::size_t cut = maxBytes;
+    // Step back to the lead byte of a sequence the cut would split (at most 3).
+    for (int i = 0; i < 3 && cut > 0; ++i) {
+        if ((static_cast<unsigned char>(text[cut]) & 0xC0u) != 0x80u) break;
+        --cut;
+    }
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) cut = maxBytes;
+    text.resize(cut);
+}
+
+fs::path toPath(const std::string& utf8) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+enum class FileRead { Missing, Ok, Failed };
+
+FileRead readWholeFile(const fs::path& path, std::string& out) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return FileRead::Missing;
+    if (ec || status.type() != fs::file_type::regular) return FileRead::Failed;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileRead::Failed;
+    std::string data;
+    std::array<char, 65536> buffer{};
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        data.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (data.size() > kMaxIniFileBytes) return FileRead::Failed;
+    }
+    if (in.bad()) return FileRead::Failed;
+    out = std::move(data);
+    return FileRead::Ok;
+}
+
+IniDocument loadDocument(const std::string& file) {
+    std::string bytes;
+    if (readWholeFile(toPath(file), bytes) != FileRead::Ok) return {};
+    return IniDocument::parse(bytes);
+}
+
+// Writes `bytes` to a temporary file beside `target` and renames it over the
+// target, so a failure at any point leaves the target as it was.
+bool replaceFile(const fs::path& target, const std::string& bytes) {
+    fs::path temp = target;
+    temp += ".tmp";
+    std::error_code ec;
+    // A stale temporary file (or a link planted there) is removed first so the
+    // write cannot land anywhere else; a directory in its way is left alone.
+    const fs::file_status tempStatus = fs::symlink_status(temp, ec);
+    if (tempStatus.type() == fs::file_type::directory) return false;
+    if (tempStatus.type() != fs::file_type::not_found) {
+        fs::remove(temp, ec);
+        if (ec) return false;
+    }
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        const bool written = static_cast<bool>(out);
+        out.close();
+        if (!written || out.fail()) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+IniDocument IniDocument::parse(std::string_view bytes) {
+    IniDocument doc;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        doc.utf16_ = true;
+        return doc;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        doc.bom_ = true;
+        bytes.remove_prefix(3);
+    }
+    bool newlineSeen = false;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const auto lf = bytes.find('\n', pos);
+        if (lf == std::string_view::npos) {
+            doc.lines_.push_back({std::string(bytes.substr(pos)), {}});
+            break;
+        }
+        const bool crlf = lf > pos && bytes[lf - 1] == '\r';
+        const std::size_t end = crlf ? lf - 1 : lf;
+        const std::string_view eol = crlf ? "\r\n" : "\n";
+        if (!newlineSeen) {
+            doc.newline_ = std::string(eol);
+            newlineSeen = true;
+        }
+        doc.lines_.push_back({std::string(bytes.substr(pos, end - pos)), std::string(eol)});
+        pos = lf + 1;
+    }
+    return doc;
+}
+
+std::optional<std::string> IniDocument::find(std::string_view section, std::string_view key) const {
+    if (key.empty()) return std::nullopt;
+    bool inSection = false;
+    for (const Line& line : lines_) {
+        const LineView view = classify(line.text);
+        if (view.kind == LineKind::Section) {
+            inSection = equalsNoCase(view.name, section);
+        } else if (view.kind == LineKind::Key && inSection && equalsNoCase(view.name, key)) {
+            std::string_view value = view.value;
+            value = value.substr(0, value.find('\0'));
+            if (isQuoted(value)) value = value.substr(1, value.size() - 2);
+            return std::string(value);
+        }
+    }
+    return std::nullopt;
+}
+
+void IniDocument::append(std::string text) {
+    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = newline_;
+    lines_.push_back({std::move(text), newline_});
+}
+
+void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    std::string keyLine(key);
+    keyLine.push_back('=');
+    keyLine.append(encodeValue(value));
+    bool inSection = false;
+    bool inFirstSection = false;
+    bool sectionFound = false;
+    std::size_t insertAt = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const LineView view = classify(lines_[i].text);
+        if (view.kind == LineKind::Section) {
+            inSection = equalsNoCase(view.name, section);
+            inFirstSection = inSection && !sectionFound;
+            if (inFirstSection) {
+                sectionFound = true;
+                insertAt = i + 1;
+            }
+        } else if (view.kind == LineKind::Key && inSection) {
+            if (equalsNoCase(view.name, key)) {
+                lines_[i].text = std::move(keyLine);
+                return;
+            }
+            if (inFirstSection) insertAt = i + 1;
+        }
+    }
+    if (!sectionFound) {
+        std::string header;
+        header.reserve(section.size() + 2);
+        header.push_back('[');
+        header.append(section);
+        header.push_back(']');
+        append(std::move(header));
+        append(std::move(keyLine));
+        return;
+    }
+    if (insertAt == lines_.size()) {
+        append(std::move(keyLine));
+        return;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                  Line{std::move(keyLine), newline_});
+}
+
+std::string IniDocument::serialise() const {
+    std::string out;
+    if (bom_) out = "\xEF\xBB\xBF";
+    for (const Line& line : lines_) {
+        out += line.text;
+        out += line.eol;
+    }
+    return out;
+}
+
+bool isValidIniAssignment(std::string_view section, std::string_view key, std::string_view value) {
+    constexpr std::string_view kLineBreaking{"\r\n\0", 3};
+    const auto outerBlank = [](std::string_view name) {
+        return name.front() == ' ' || name.front() == '\t' || name.back() == ' ' ||
+               name.back() == '\t';
+    };
+    if (section.empty() || key.empty()) return false;
+    if (section.find_first_of(kLineBreaking) != std::string_view::npos ||
+        key.find_first_of(kLineBreaking) != std::string_view::npos ||
+        value.find_first_of(kLineBreaking) != std::string_view::npos) {
+        return false;
+    }
+    if (section.find(']') != std::string_view::npos || outerBlank(section)) return false;
+    if (key.find('=') != std::string_view::npos || outerBlank(key)) return false;
+    return key.front() != ';' && key.front() != '#' && key.front() != '[';
+}
+
+int leadingInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // One past INT_MAX in magnitude is enough to know the result saturates.
+    constexpr std::int64_t kCeiling = static_cast<std::int64_t>(INT_MAX) + 1;
+    std::int64_t magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > kCeiling) magnitude = kCeiling;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> readIniValue(const std::string& file, std::string_view section,
+                                        std::string_view key) {
+    return loadDocument(file).find(section, key);
+}
+
+int readIniInt(const std::string& file, std::string_view section, std::string_view key,
+               int defaultValue) {
+    const auto value = readIniValue(file, section, key);
+    return value ? leadingInt(*value) : defaultValue;
+}
+
+std::string readIniText(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view defaultValue) {
+    std::string text = readIniValue(file, section, key).value_or(std::string(defaultValue));
+    truncateUtf8(text, kMaxIniText);
+    return text;
+}
+
+bool writeIniText(const std::string& file, std::string_view section, std::string_view key,
+                  std::string_view value) {
+    const IniAssignment assignment{std::string(section), std::string(key), std::string(value)};
+    return writeIniValues(file, std::span(&assignment, 1));
+}
+
+bool writeIniInt(const std::string& file, std::string_view section, std::string_view key,
+                 int value) {
+    return writeIniText(file, section, key, std::to_string(value));
+}
+
+bool writeIniValues(const std::string& file, std::span<const IniAssignment> assignments) {
+    for (const IniAssignment& a : assignments) {
+        if (!isValidIniAssignment(a.section, a.key, a.value)) return false;
+    }
+    fs::path path = toPath(file);
+    std::error_code ec;
+    // Write through a link to the file it names instead of replacing the link.
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        path = fs::canonical(path, ec);
+        if (ec) return false;
+    }
+    std::string old;
+    const FileRead state = readWholeFile(path, old);
+    if (state == FileRead::Failed) return false;
+    IniDocument doc = IniDocument::parse(old);
+    if (doc.isUtf16()) return false;
+    for (const IniAssignment& a : assignments) doc.set(a.section, a.key, a.value);
+    const std::string bytes = doc.serialise();
+    if (state == FileRead::Ok && bytes == old) return true;
+    return replaceFile(path, bytes);
+}
+
+}  // namespace ardwyn

@@ -1,0 +1,105 @@
+#pragma once
+// Profile-style ini files, read and written the way the Windows profile calls
+// behave, without needing them.
+//
+// Format as read:
+// - A line whose first non-blank character is '[' opens a section; its name is
+//   the text up to the first ']' (or the line's end), blanks trimmed.
+// - A line whose first non-blank character is ';' or '#' is a comment.
+// - Any other line holding '=' is a key line: the key is the text before the
+//   first '=', the value the text after it, both with blanks (space, tab)
+//   trimmed. A value wrapped in one pair of matching quotes (' or ") loses
+//   them, so a value with outer blanks can be stored quoted.
+// - Other lines (blank, garbage, key lines before the first section) are
+//   ignored on reading and kept verbatim on writing.
+// - Section and key names compare without regard to ASCII case. Duplicate
+//   keys: the first one wins, also across repeated sections of one name.
+// - Line endings may be CRLF or LF; a UTF-8 byte-order mark is skipped. A file
+//   with a UTF-16 byte-order mark is not understood: it reads as empty and is
+//   never rewritten.
+//
+// Writing rewrites the whole file through a temporary file beside it that is
+// renamed over the old one, so the old file stays intact when anything fails.
+// Only the lines being set change; everything else keeps its bytes. A new
+// file uses CRLF; an existing one keeps its first line ending.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ardwyn {
+
+// Longest text a read hands back, in bytes (a UTF-8 sequence is never split).
+inline constexpr std::size_t kMaxIniText = 32767;
+// Larger files are treated as unreadable rather than loaded into memory.
+inline constexpr std::size_t kMaxIniFileBytes = 16u * 1024u * 1024u;
+
+struct IniAssignment {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// One file's lines, held so that a rewrite reproduces untouched lines exactly.
+class IniDocument {
+  public:
+    [[nodiscard]] static IniDocument parse(std::string_view bytes);
+
+    // The stored value (unquoted, cut at a NUL byte), or nothing when absent.
+    [[nodiscard]] std::optional<std::string> find(std::string_view section,
+                                                  std::string_view key) const;
+
+    // Replaces the first line of the key in place, or adds it after the last
+    // key line of the first section of that name, or appends a new section at
+    // the end. Names and value must pass isValidIniAssignment.
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    [[nodiscard]] std::string serialise() const;
+    [[nodiscard]] bool isUtf16() const { return utf16_; }
+
+  private:
+    struct Line {
+        std::string text;
+        std::string eol;  // "\r\n", "\n", or empty on a last line without one
+    };
+    void append(std::string text);
+
+    std::vector<Line> lines_;
+    std::string newline_ = "\r\n";
+    bool bom_ = false;
+    bool utf16_ = false;
+};
+
+// A name or value that would break the line structure (empty names, line
+// breaks, NUL, '=' in a key, ']' in a section, outer blanks in a name, a key
+// that reads as a comment or section) cannot be written.
+[[nodiscard]] bool isValidIniAssignment(std::string_view section, std::string_view key,
+                                        std::string_view value);
+
+// The leading decimal number of `text`: optional sign, then digits; 0 when
+// there is none; clamped to the range of int.
+[[nodiscard]] int leadingInt(std::string_view text);
+
+// File access. Paths are UTF-8. A missing or unreadable file reads as empty.
+[[nodiscard]] std::optional<std::string> readIniValue(const std::string& file,
+                                                      std::string_view section,
+                                                      std::string_view key);
+[[nodiscard]] int readIniInt(const std::string& file, std::string_view section,
+                             std::string_view key, int defaultValue);
+[[nodiscard]] std::string readIniText(const std::string& file, std::string_view section,
+                                      std::string_view key, std::string_view defaultValue);
+
+// Each returns false, leaving the file as it was, when the assignment is
+// invalid, the existing file cannot be read, or the new one cannot be stored.
+// A missing file is created (its folder must exist).
+bool writeIniText(const std::string& file, std::string_view section, std::string_view key,
+                  std::string_view value);
+bool writeIniInt(const std::string& file, std::string_view section, std::string_view key,
+                 int value);
+// All assignments in order, stored at once: either all or none reach the file.
+bool writeIniValues(const std::string& file, std::span<const IniAssignment> assignments);
+
+}  // namespace ardwyn

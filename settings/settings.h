@@ -1,0 +1,85 @@
+#pragma once
+// The user's settings: the module-level values every subsystem reads, their
+// load from and save to the settings file, and the sound-path resolution.
+// The values belong to the user-interface thread; no other thread reads them.
+
+#include <string>
+#include <string_view>
+
+#include "settings/config.h"
+
+namespace ardwyn {
+
+// Sections and keys, spelled as stored (several keys end with a colon).
+namespace ini_keys {
+inline constexpr std::string_view kSpeed = "SPEED";
+inline constexpr std::string_view kGeneral = "GENERAL";
+inline constexpr std::string_view kAutoPlay = "AUTO-PLAY";
+inline constexpr std::string_view kSound = "SOUND";
+inline constexpr std::string_view kGame = "GAME";
+
+inline constexpr std::string_view kPlaySpeed = "PlaySpeed:";
+inline constexpr std::string_view kAlwaysHint = "AlwaysHint:";
+inline constexpr std::string_view kMinimizeToTray = "MinimizeToTray:";
+inline constexpr std::string_view kAlwaysOnTop = "AlwaysOnTop:";
+inline constexpr std::string_view kAlwaysPlayAgain = "AlwaysPlayAgain:";
+inline constexpr std::string_view kPlayTime = "PlayTime:";
+inline constexpr std::string_view kPlaySoundOnStart2 = "PlaySoundOnStart2:";
+inline constexpr std::string_view kSoundFile = "SoundFile:";
+inline constexpr std::string_view kOutOfTime = "outoftime";
+inline constexpr std::string_view kJoiningPlayer = "JoiningPlayer";
+inline constexpr std::string_view kMissingPlayer = "MissingPlayer";
+}  // namespace ini_keys
+
+inline constexpr int kDefaultPlaySpeed = 2;
+inline constexpr int kMinPlaySpeed = 1;
+inline constexpr int kMaxPlaySpeed = 10;
+// PlayTime index meaning "never stop"; smaller indexes are limited play times.
+inline constexpr int kPlayTimeNeverStop = 6;
+inline constexpr std::string_view kDefaultSoundFile = "Marvolen.wav";
+
+// Every setting, named after its key, holding its default until loaded.
+struct Settings {
+    int PlaySpeed = kDefaultPlaySpeed;  // 1 (fastest) to 10; pauses are PlaySpeed x 301 ms
+    bool AlwaysHint = true;
+    bool MinimizeToTray = false;
+    bool AlwaysOnTop = true;
+    bool AlwaysPlayAgain = true;
+    int PlayTime = kPlayTimeNeverStop;  // 0..5: 1, 2, 4, 8, 16, 24 hours; 6: never stop
+    bool PlaySoundOnStart2 = false;
+    std::string SoundFile = std::string(kDefaultSoundFile);
+    bool outoftime = true;
+    bool JoiningPlayer = true;  // allow a joining player (else deny)
+    bool MissingPlayer = true;  // let a robot play for a missing player (else wait)
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The process's settings values.
+[[nodiscard]] Settings& settings();
+
+// Reads every key in load order with its default, then applies both
+// corrections. The file is never written.
+[[nodiscard]] Settings readSettings(const CConfig& config);
+// settings() := readSettings of the ini file beside `exePath`.
+void loadSettings(const std::string& exePath);
+
+// A limited play time (PlayTime below 6) forces AlwaysPlayAgain on, so that
+// auto-play runs on until the limit expires.
+void applyPlayAgainCorrection(Settings& values);
+void applyPlayAgainCorrection();
+
+// Writes every key in save order, in one replacement of the file. False when
+// nothing was stored (the old file is then untouched).
+bool writeSettings(const CConfig& config, const Settings& values);
+// Writes settings() to the ini file beside `exePath`.
+bool saveSettings(const std::string& exePath);
+
+// Full path of the sound file `stored`, taken relative to the executable's
+// folder unless it names a drive ("X:...") or a network share ("\\server...").
+// The result uses backslashes: the folder is normalised (one backslash between
+// parts, a trailing one added) and forward slashes of `stored` become
+// backslashes. An executable path without a folder leaves `stored` relative.
+[[nodiscard]] std::string resolveSoundPath(const std::string& stored, const std::string& exePath);
+
+}  // namespace ardwyn
