@@ -1,0 +1,59 @@
+#include "screen/capture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "imaging/colour.h"
+#include "imaging/primitives.h"
+
+namespace ardwyn {
+
+namespace {
+
+// Larger crops are refused rather than allocated: no screen is that big, so
+// such a rectangle can only come from a fault upstream.
+constexpr std::int64_t kMaxSide = 32767;
+
+bool isSensible(const Rect& rect) {
+    const std::int64_t width = std::int64_t{rect.right} - rect.left + 1;
+    const std::int64_t height = std::int64_t{rect.bottom} - rect.top + 1;
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+bool overlaps(const Image& image, const Rect& rect) {
+    return rect.right >= 0 && rect.bottom >= 0 && rect.left < image.width() &&
+           rect.top < image.height();
+}
+
+}  // namespace
+
+void Capture::captureWindow(WindowId window) {
+    image_ = Image();
+    if (!platform_.isWindow(window)) return;
+    const Rect outer = platform_.windowRect(window);
+    if (!isSensible(outer)) return;
+    image_ = platform_.captureScreen(outer);
+}
+
+Image Capture::cropCapture(WindowId window, const Rect& rect) const {
+    if (!isSensible(rect)) return Image(0, 0, colours::black, image_.bitsPerPixel());
+    if (window == platform_.desktopWindow()) return platform_.captureScreen(rect);
+    if (!overlaps(image_, rect)) {
+        // Nothing to copy; also keeps far-off coordinates out of the cut's arithmetic.
+        return Image(rect.width(), rect.height(), colours::black, image_.bitsPerPixel());
+    }
+    return cutRegion(image_, rect);
+}
+
+void markImage(Image& image, const Rect& rect) {
+    // Edges beyond the image are pulled in to just outside it, so they stay
+    // invisible and the drawing loops stay short whatever the rectangle.
+    const auto clampX = [&](std::int32_t x) { return std::clamp(x, -1, image.width()); };
+    const auto clampY = [&](std::int32_t y) { return std::clamp(y, -1, image.height()); };
+    Rect r{clampX(std::min(rect.left, rect.right)), clampY(std::min(rect.top, rect.bottom)),
+           clampX(std::max(rect.left, rect.right)), clampY(std::max(rect.top, rect.bottom))};
+    drawRectOutline(image, r, colours::markGreen);
+}
+
+}  // namespace ardwyn
