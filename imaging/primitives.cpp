@@ -1,6 +1,9 @@
 #include "imaging/primitives.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "imaging/match_search.h"
 
 namespace ardwyn {
 
@@ -10,18 +13,29 @@ int effectiveTolerance(const Image& region, int tolerance) {
     return region.isPalettised() ? 0 : tolerance;
 }
 
+// 2^28 pixels (1 GiB): far beyond any screen.
+constexpr std::int64_t kMaxCutPixels = std::int64_t{1} << 28;
+
 }  // namespace
 
 Image cutRegion(const Image& source, const Rect& rect) {
-    Image out(rect.width(), rect.height(), colours::black, source.bitsPerPixel());
+    // 64-bit edges: any four int32 edges give a sound size. A rectangle too
+    // large to be a screen crop yields an empty image rather than an
+    // allocation that cannot succeed.
+    const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
+    const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
+    if (w <= 0 || h <= 0 || w * h > kMaxCutPixels)
+        return Image(0, 0, colours::black, source.bitsPerPixel());
+    Image out(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), colours::black,
+              source.bitsPerPixel());
+    const std::int64_t x0 = std::max<std::int64_t>(0, -std::int64_t{rect.left});
+    const std::int64_t x1 = std::min<std::int64_t>(w, std::int64_t{source.width()} - rect.left);
+    if (x0 >= x1) return out;
     for (std::int32_t y = 0; y < out.height(); ++y) {
-        const std::int32_t sy = rect.top + y;
+        const std::int64_t sy = std::int64_t{rect.top} + y;
         if (sy < 0 || sy >= source.height()) continue;
-        const std::int32_t x0 = std::max(0, -rect.left);
-        const std::int32_t x1 = std::min(out.width(), source.width() - rect.left);
-        if (x0 >= x1) continue;
-        std::copy(source.scanline(sy) + rect.left + x0, source.scanline(sy) + rect.left + x1,
-                  out.scanline(y) + x0);
+        const Colour* from = source.scanline(static_cast<std::int32_t>(sy)) + (rect.left + x0);
+        std::copy(from, from + (x1 - x0), out.scanline(y) + x0);
     }
     return out;
 }
@@ -54,7 +68,7 @@ bool matchTemplateReference(const Image& region, const Image& templ, int toleran
 }
 
 bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point& centre) {
-    return matchTemplateReference(region, templ, tolerance, centre);
+    return matchTemplateFast(region, templ, tolerance, centre);
 }
 
 bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
@@ -65,11 +79,23 @@ bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, 
     // A palettised region compares exactly and without a mismatch budget.
     const bool exact = region.isPalettised();
     const int tol = exact ? 0 : tolerance;
-    const float budgetF = static_cast<float>(percent) / 100.0f * static_cast<float>(bw * bh);
-    const int budget = exact ? 0 : static_cast<int>(budgetF);
+    const std::int64_t pixels = std::int64_t{bw} * bh;
+    const float budgetF = static_cast<float>(percent) / 100.0f * static_cast<float>(pixels);
+    // Truncated towards zero as the rule says; out-of-range budgets (percent
+    // far above 100 or below 0) are clamped first, since converting them to
+    // an integer would be undefined.
+    std::int64_t budget = 0;
+    if (!exact) {
+        if (budgetF >= static_cast<float>(pixels))
+            budget = pixels;
+        else if (budgetF <= -1.0f)
+            budget = -1;
+        else
+            budget = static_cast<std::int64_t>(budgetF);
+    }
     for (std::int32_t oy = 0; oy <= ah - bh; ++oy) {
         for (std::int32_t ox = 0; ox <= aw - bw; ++ox) {
-            int misses = 0;
+            std::int64_t misses = 0;
             for (std::int32_t y = 0; y < bh && misses <= budget; ++y) {
                 const Colour* r = region.scanline(oy + y) + ox;
                 const Colour* t = templ.scanline(y);

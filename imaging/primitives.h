@@ -14,19 +14,25 @@
 namespace ardwyn {
 
 // New image of the inclusive rectangle; source pixel (left + x, top + y)
-// lands at (x, y). Pixels of the rectangle outside the source are black.
+// lands at (x, y). Pixels of the rectangle outside the source are black. An
+// empty rectangle (right < left or bottom < top) or one of more than 2^28
+// pixels gives an empty image.
 [[nodiscard]] Image cutRegion(const Image& source, const Rect& rect);
 
-[[nodiscard]] inline Size imageSize(const Image& image) { return image.size(); }
+[[nodiscard]] inline Size imageSize(const Image& image) {
+    return image.size();
+}
 
 // First position, in row-major order from the top-left, at which every
 // template pixel matches the region pixel under `tolerance`. On success writes
 // the match's centre (ox + w/2, oy + h/2) to `centre`; on failure leaves it.
-// A palettised region compares exactly.
+// A palettised region compares exactly. Runs the probing search of
+// match_search.h, whose answer is always that of matchTemplateReference.
 bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point& centre);
 
 // The same scan allowing up to percent/100 * (w*h) mismatching pixels (single
 // precision, truncated); a position is abandoned once its count exceeds that.
+// A palettised region compares exactly and allows no mismatch.
 bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
                         Point& centre);
 
@@ -46,7 +52,7 @@ bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBo
 [[nodiscard]] int countColour(const Image& image, Colour colour, int tolerance);
 
 struct Binarised {
-    Image image;        // only `ink` and `paper` pixels
+    Image image;  // only `ink` and `paper` pixels
     bool anyInk = false;
 };
 // Pixels matching `ink` under `tolerance` become exactly ink, all others paper.

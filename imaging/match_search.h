@@ -1,0 +1,31 @@
+#pragma once
+// The fast template search behind matchTemplate. It gives exactly the answer
+// of the plain row-major scan: the first position, in row-major order, at
+// which every template pixel matches.
+//
+// How: a few template pixels ("probes") whose colours are rare in the region
+// are tested across 64 positions of a row at once, each probe narrowing the
+// candidates of the one before; the few positions that survive are checked
+// against the whole template in row-major order. Probe choice only affects
+// speed, never the answer. Everything lives on the stack: no allocation.
+
+#include "imaging/image.h"
+#include "imaging/point.h"
+
+namespace ardwyn {
+
+enum class MatchKernel {
+    portable,  // plain loops, any target
+    simd,      // SSE2 where the target has it, otherwise the portable loops
+};
+
+// Whether MatchKernel::simd really runs SIMD code in this build.
+[[nodiscard]] bool simdMatchKernelAvailable();
+
+// First match of `templ` in `region` under the per-channel `tolerance`
+// (palettised regions: exact). On success writes the centre
+// (ox + w/2, oy + h/2) to `centre`; on failure leaves it.
+bool matchTemplateFast(const Image& region, const Image& templ, int tolerance, Point& centre,
+                       MatchKernel kernel = MatchKernel::simd);
+
+}  // namespace ardwyn

@@ -1,0 +1,426 @@
+#include "imaging/primitives.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "imaging/match_kernels.h"
+#include "imaging/match_search.h"
+
+namespace ardwyn {
+namespace {
+
+constexpr Point kUntouched{-7, -7};
+
+Colour rgb(int r, int g, int b) {
+    return Colour::fromRgb(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                           static_cast<std::uint8_t>(b));
+}
+
+// Every way the exact template search can be run; all must agree.
+struct Matcher {
+    const char* name;
+    bool (*run)(const Image&, const Image&, int, Point&);
+};
+const Matcher kMatchers[] = {
+    {"matchTemplate", matchTemplate},
+    {"reference", matchTemplateReference},
+    {"portable", [](const Image& r, const Image& t, int tol,
+                    Point& c) { return matchTemplateFast(r, t, tol, c, MatchKernel::portable); }},
+    {"simd", [](const Image& r, const Image& t, int tol,
+                Point& c) { return matchTemplateFast(r, t, tol, c, MatchKernel::simd); }},
+    {"fuzzy 0%", [](const Image& r, const Image& t, int tol,
+                    Point& c) { return matchTemplateFuzzy(r, t, tol, 0, c); }},
+};
+
+// Runs every matcher; all must give `found` and, when found, `centre`, and
+// leave the point alone otherwise.
+void expectAllMatchers(const Image& region, const Image& templ, int tolerance, bool found,
+                       Point centre = kUntouched) {
+    for (const Matcher& m : kMatchers) {
+        Point p = kUntouched;
+        EXPECT_EQ(m.run(region, templ, tolerance, p), found) << m.name;
+        EXPECT_EQ(p, found ? centre : kUntouched) << m.name;
+    }
+}
+
+// A region with an irregular background so that no accidental match exists.
+Image noisyRegion(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, Colour::fromPacked(static_cast<std::uint32_t>(rng())));
+    return img;
+}
+
+void paste(Image& dst, const Image& src, int ox, int oy) {
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) dst.setPixel(ox + x, oy + y, src.pixel(x, y));
+}
+
+// ---- template search: sizes, centre, order --------------------------------
+
+TEST(MatchTemplate, TemplateOfRegionSizeIsTriedOnlyAtTheOrigin) {
+    const Image region = noisyRegion(9, 7, 1);
+    expectAllMatchers(region, region, 0, true, {4, 3});
+    Image spoiled = region;
+    spoiled.setPixel(8, 6, rgb(1, 2, 3));
+    expectAllMatchers(region, spoiled, 0, false);
+}
+
+TEST(MatchTemplate, TemplateOnePixelLargerIsNeverFound) {
+    const Image region(10, 10, rgb(5, 5, 5));
+    expectAllMatchers(region, Image(11, 3, rgb(5, 5, 5)), 255, false);
+    expectAllMatchers(region, Image(3, 11, rgb(5, 5, 5)), 255, false);
+    expectAllMatchers(region, Image(0, 0), 255, false);
+}
+
+TEST(MatchTemplate, ToleranceAbove255MatchesAnythingAtTheOrigin) {
+    const Image region = noisyRegion(12, 9, 6);
+    expectAllMatchers(region, noisyRegion(3, 3, 7), 1000, true, {1, 1});
+}
+
+TEST(MatchTemplate, EvenSizedTemplateCentreLiesRightAndBelowTheMiddle) {
+    const Image region(6, 4, rgb(9, 9, 9));
+    expectAllMatchers(region, Image(4, 2, rgb(9, 9, 9)), 0, true, {2, 1});
+}
+
+TEST(MatchTemplate, HigherOccurrenceWinsThenLeftOne) {
+    Image templ = noisyRegion(5, 4, 2);
+    Image region = noisyRegion(120, 40, 3);
+    paste(region, templ, 90, 10);  // higher, further right
+    paste(region, templ, 3, 20);
+    expectAllMatchers(region, templ, 0, true, {92, 12});
+    paste(region, templ, 70, 10);  // same height, further left
+    expectAllMatchers(region, templ, 0, true, {72, 12});
+}
+
+// ---- per-channel tolerance -------------------------------------------------
+
+struct ToleranceCase {
+    const char* what;
+    Colour pixel;
+    int tolerance;
+    bool matches;
+};
+
+class ChannelTolerance : public ::testing::TestWithParam<ToleranceCase> {};
+
+TEST_P(ChannelTolerance, EachChannelIsComparedOnItsOwn) {
+    const ToleranceCase& c = GetParam();
+    const Colour base = rgb(100, 150, 200);
+    Image region(7, 5, rgb(0, 255, 0));
+    region.setPixel(4, 2, c.pixel);
+    const Image templ(1, 1, base);
+    expectAllMatchers(region, templ, c.tolerance, c.matches, {4, 2});
+
+    Point found = kUntouched;
+    EXPECT_EQ(findColour(region, base, {0, 0, 7, 5}, false, c.tolerance, found), c.matches);
+    EXPECT_EQ(found, (c.matches ? Point{4, 2} : Point::none()));
+    EXPECT_EQ(countColour(region, base, c.tolerance), c.matches ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelTolerance,
+    ::testing::Values(ToleranceCase{"exact", rgb(100, 150, 200), 0, true},
+                      ToleranceCase{"red off by one", rgb(101, 150, 200), 0, false},
+                      ToleranceCase{"green off by one", rgb(100, 149, 200), 0, false},
+                      ToleranceCase{"blue off by one", rgb(100, 150, 201), 0, false},
+                      ToleranceCase{"all plus 25", rgb(125, 175, 225), 25, true},
+                      ToleranceCase{"all minus 25", rgb(75, 125, 175), 25, true},
+                      ToleranceCase{"red plus 26", rgb(126, 175, 225), 25, false},
+                      ToleranceCase{"green minus 26", rgb(75, 124, 175), 25, false},
+                      ToleranceCase{"blue plus 26", rgb(125, 175, 226), 25, false},
+                      ToleranceCase{"negative tolerance", rgb(100, 150, 200), -1, false}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// ---- fuzzy search ------------------------------------------------------------
+
+class FuzzyBudget : public ::testing::Test {
+  protected:
+    // The 23x23 template at 15 percent: budget trunc(0.15f * 529) = 79.
+    Image templ = noisyRegion(23, 23, 11);
+    Image region = noisyRegion(55, 40, 12);
+
+    // Plants the template at (ox, oy) with `misses` pixels spoiled, spread over
+    // the whole template (the last one in the bottom-right corner).
+    void plant(int ox, int oy, int misses) {
+        paste(region, templ, ox, oy);
+        for (int i = 0; i < misses; ++i) {
+            const int k = 528 - i * 6;
+            const Colour p = templ.pixel(k % 23, k / 23);
+            region.setPixel(ox + k % 23, oy + k / 23, Colour::fromPacked(p.packed() ^ 0x808080));
+        }
+    }
+};
+
+TEST_F(FuzzyBudget, SeventyNineMismatchesAreAccepted) {
+    plant(20, 9, 79);
+    Point p = kUntouched;
+    ASSERT_TRUE(matchTemplateFuzzy(region, templ, 0, 15, p));
+    EXPECT_EQ(p, (Point{31, 20}));
+}
+
+TEST_F(FuzzyBudget, TheEightiethMismatchAbandonsThePosition) {
+    plant(20, 9, 80);
+    Point p = kUntouched;
+    EXPECT_FALSE(matchTemplateFuzzy(region, templ, 0, 15, p));
+    EXPECT_EQ(p, kUntouched);
+    plant(30, 15, 3);  // a later, better occurrence is still found
+    EXPECT_TRUE(matchTemplateFuzzy(region, templ, 0, 15, p));
+    EXPECT_EQ(p, (Point{41, 26}));
+}
+
+TEST_F(FuzzyBudget, PalettisedRegionAllowsNoMismatch) {
+    plant(20, 9, 1);
+    region.setBitsPerPixel(8);
+    Point p = kUntouched;
+    EXPECT_FALSE(matchTemplateFuzzy(region, templ, 0, 15, p));
+    plant(20, 9, 0);
+    EXPECT_TRUE(matchTemplateFuzzy(region, templ, 0, 15, p));
+    EXPECT_EQ(p, (Point{31, 20}));
+}
+
+TEST_F(FuzzyBudget, PercentOutsideZeroToHundredIsSafe) {
+    Point p = kUntouched;
+    // Budget clamped to the whole template: the first position wins.
+    EXPECT_TRUE(matchTemplateFuzzy(region, templ, 0, INT_MAX, p));
+    EXPECT_EQ(p, (Point{11, 11}));
+    p = kUntouched;
+    plant(20, 9, 0);
+    EXPECT_FALSE(matchTemplateFuzzy(region, templ, 0, INT_MIN, p));
+    EXPECT_EQ(p, kUntouched);
+}
+
+// ---- palettised captures -----------------------------------------------------
+
+TEST(Palettised, SearchesCompareExactlyWhileCountAndBinariseKeepTheirTolerance) {
+    Image region(8, 6, rgb(0, 0, 0), 8);
+    region.setPixel(5, 3, rgb(101, 100, 100));
+    const Image templ(1, 1, rgb(100, 100, 100));
+    expectAllMatchers(region, templ, 25, false);
+    Point found = kUntouched;
+    EXPECT_FALSE(findColour(region, rgb(100, 100, 100), {0, 0, 8, 6}, false, 25, found));
+    EXPECT_EQ(found, Point::none());
+    EXPECT_EQ(countColour(region, rgb(100, 100, 100), 25), 1);
+    EXPECT_TRUE(binarise(region, rgb(100, 100, 100), rgb(0, 0, 0), 25).anyInk);
+
+    region.setPixel(5, 3, rgb(100, 100, 100));
+    expectAllMatchers(region, templ, 25, true, {5, 3});
+}
+
+// ---- findColour ------------------------------------------------------------
+
+TEST(FindColour, OneMatchIsFoundFromTopAndFromBottom) {
+    Image img(10, 8, rgb(1, 1, 1));
+    img.setPixel(6, 4, rgb(200, 0, 0));
+    for (bool fromBottom : {false, true}) {
+        Point p = kUntouched;
+        EXPECT_TRUE(findColour(img, rgb(200, 0, 0), {2, 1, 9, 7}, fromBottom, 0, p));
+        EXPECT_EQ(p, (Point{6, 4}));
+    }
+}
+
+TEST(FindColour, TopScanTakesTopmostAndBottomScanBottommostLeftmostInRow) {
+    Image img(10, 8, rgb(1, 1, 1));
+    for (Point q : {Point{7, 2}, Point{3, 2}, Point{8, 5}, Point{4, 5}})
+        img.setPixel(q.x, q.y, rgb(9, 9, 9));
+    Point p;
+    ASSERT_TRUE(findColour(img, rgb(9, 9, 9), {0, 0, 10, 8}, false, 0, p));
+    EXPECT_EQ(p, (Point{3, 2}));
+    ASSERT_TRUE(findColour(img, rgb(9, 9, 9), {0, 0, 10, 8}, true, 0, p));
+    EXPECT_EQ(p, (Point{4, 5}));
+}
+
+TEST(FindColour, RightColumnAndBottomRowAreNotExamined) {
+    Image img(10, 8, rgb(1, 1, 1));
+    img.setPixel(6, 3, rgb(9, 9, 9));  // column `right`
+    img.setPixel(3, 5, rgb(9, 9, 9));  // row `bottom`
+    for (bool fromBottom : {false, true}) {
+        Point p = kUntouched;
+        EXPECT_FALSE(findColour(img, rgb(9, 9, 9), {2, 1, 6, 5}, fromBottom, 0, p));
+        EXPECT_EQ(p, Point::none());
+    }
+}
+
+TEST(FindColour, RectangleOutsideOrEmpty) {
+    const Image img(10, 8, rgb(9, 9, 9));
+    Point p = kUntouched;
+    EXPECT_FALSE(findColour(img, rgb(9, 9, 9), {10, 0, 20, 5}, false, 0, p));
+    EXPECT_EQ(p, kUntouched) << "left at the width leaves the point";
+    EXPECT_FALSE(findColour(img, rgb(9, 9, 9), {0, 8, 5, 20}, true, 0, p));
+    EXPECT_EQ(p, kUntouched) << "top at the height leaves the point";
+    EXPECT_FALSE(findColour(img, rgb(9, 9, 9), {4, 2, 4, 6}, false, 0, p));
+    EXPECT_EQ(p, Point::none()) << "empty rectangle inside the image";
+    // Far edges beyond the image are clipped; negative near edges read nothing outside.
+    EXPECT_TRUE(findColour(img, rgb(9, 9, 9), {-5, -5, 100, 100}, true, 0, p));
+    EXPECT_EQ(p, (Point{0, 7}));
+}
+
+// ---- counting, binarising, cutting --------------------------------------------
+
+TEST(Binarise, ToleranceSixtyFiveExample) {
+    Image img(2, 1, rgb(0, 0, 0));
+    img.setPixel(0, 0, rgb(60, 60, 60));
+    img.setPixel(1, 0, rgb(66, 0, 0));
+    const Binarised out = binarise(img, colours::black, colours::white, 65);
+    EXPECT_TRUE(out.anyInk);
+    EXPECT_EQ(out.image.pixel(0, 0), colours::black);
+    EXPECT_EQ(out.image.pixel(1, 0), colours::white);
+    EXPECT_EQ(out.image.bitsPerPixel(), 24);
+    EXPECT_EQ(img.pixel(0, 0), rgb(60, 60, 60)) << "source unchanged";
+    EXPECT_FALSE(binarise(Image(3, 3, rgb(200, 0, 0)), colours::black, colours::white, 65).anyInk);
+}
+
+TEST(CutRegion, CopiesInsideAndFillsOutsideBlack) {
+    const Image src = noisyRegion(6, 5, 4);
+    const Image cut = cutRegion(src, {4, 3, 7, 5});
+    ASSERT_EQ(cut.size(), (Size{4, 3}));
+    EXPECT_EQ(cut.pixel(0, 0), src.pixel(4, 3));
+    EXPECT_EQ(cut.pixel(1, 1), src.pixel(5, 4));
+    EXPECT_EQ(cut.pixel(2, 0), colours::black);
+    EXPECT_EQ(cut.pixel(0, 2), colours::black);
+    const Image left = cutRegion(src, {-2, -1, 0, 0});
+    EXPECT_EQ(left.pixel(2, 1), src.pixel(0, 0));
+    EXPECT_EQ(left.pixel(0, 0), colours::black);
+}
+
+TEST(CutRegion, EmptyOrAbsurdRectanglesGiveAnEmptyImage) {
+    const Image src = noisyRegion(6, 5, 4);
+    EXPECT_TRUE(cutRegion(src, {3, 3, 2, 4}).empty());
+    EXPECT_TRUE(cutRegion(src, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}).empty());
+    EXPECT_TRUE(cutRegion(src, {INT_MAX, 0, INT_MIN, 3}).empty());
+    const Image far = cutRegion(src, {INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX});
+    EXPECT_EQ(far, Image(2, 2));
+}
+
+// ---- the fast search against the plain scan ----------------------------------
+
+TEST(MatchKernels, RangeTestsAgreeWithTheMatchRule) {
+    std::mt19937 rng(5);
+    std::vector<Colour> pixels(64);
+    for (int round = 0; round < 400; ++round) {
+        const Colour c = Colour::fromPacked(static_cast<std::uint32_t>(rng()));
+        const int tol = static_cast<int>(rng() % 256);
+        // Pixels near c, many on the edge of the tolerance.
+        for (Colour& p : pixels) {
+            auto ch = [&](int v) {
+                const int d = static_cast<int>(rng() % 5) - 2 + (rng() % 2 ? tol : -tol);
+                return std::clamp(v + d, 0, 255);
+            };
+            p = rgb(ch(c.red()), ch(c.green()), ch(c.blue()));
+        }
+        const auto range = match_detail::ColourRange::around(c, tol);
+        const int n = static_cast<int>(rng() % 65);
+        std::uint64_t expected = 0;
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            if (matches(pixels[i], c, tol)) {
+                expected |= std::uint64_t{1} << i;
+                ++count;
+            }
+        }
+        EXPECT_EQ(match_detail::PortableKernel::rangeMask(pixels.data(), n, range), expected);
+        EXPECT_EQ(match_detail::PortableKernel::countInRange(pixels.data(), n, range), count);
+#ifdef ARDWYN_MATCH_SSE2
+        EXPECT_EQ(match_detail::Sse2Kernel::rangeMask(pixels.data(), n, range), expected);
+        EXPECT_EQ(match_detail::Sse2Kernel::countInRange(pixels.data(), n, range), count);
+        const std::vector<Colour> row(static_cast<std::size_t>(n), c);
+        EXPECT_EQ(match_detail::Sse2Kernel::rowMatches(pixels.data(), row.data(), n, tol),
+                  count == n);
+#endif
+    }
+}
+
+// Screens are flat panels with strokes; random regions of that kind, with
+// templates cut out of them (exact), cut and nudged (near matches), planted
+// again elsewhere (several matches) or simply absent.
+TEST(MatchTemplateProperty, FastSearchEqualsThePlainScan) {
+    std::mt19937 rng(20240611);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int tolerances[] = {0, 1, 15, 25, 35, 65, 128, 255, 400, -1};
+    int found = 0, total = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int aw = uniform(1, round % 10 == 0 ? 200 : 70);
+        const int ah = uniform(1, 40);
+        // A few colours, so that flat areas and repeats occur.
+        std::vector<Colour> palette(static_cast<std::size_t>(uniform(1, 6)));
+        for (Colour& c : palette) c = rgb(uniform(0, 255), uniform(0, 255), uniform(0, 255));
+        Image region(aw, ah, palette[0], uniform(0, 9) == 0 ? 8 : 24);
+        const int strokes = uniform(0, aw * ah / 4);
+        for (int s = 0; s < strokes; ++s) {
+            const Colour c = palette[static_cast<std::size_t>(uniform(0, 5)) % palette.size()];
+            const int x = uniform(0, aw - 1), y = uniform(0, ah - 1), len = uniform(1, 6);
+            const bool across = uniform(0, 1) == 0;
+            for (int i = 0; i < len; ++i)
+                region.setPixelClipped(across ? x + i : x, across ? y : y + i, c);
+        }
+        const int tol = tolerances[uniform(0, 9)];
+        // Slight noise so that tolerances matter.
+        for (int i = uniform(0, aw * ah / 3); i > 0; --i) {
+            const int x = uniform(0, aw - 1), y = uniform(0, ah - 1);
+            const Colour p = region.pixel(x, y);
+            const int d = std::max(1, std::abs(tol) + uniform(-1, 1));
+            auto nudge = [&](int v) { return std::clamp(v + uniform(-d, d), 0, 255); };
+            region.setPixel(x, y, rgb(nudge(p.red()), nudge(p.green()), nudge(p.blue())));
+        }
+
+        const int bw = uniform(1, std::min(aw, uniform(0, 4) == 0 ? aw : 20));
+        const int bh = uniform(1, std::min(ah, uniform(0, 4) == 0 ? ah : 15));
+        const int sx = uniform(0, aw - bw), sy = uniform(0, ah - bh);
+        Image templ = cutRegion(region, {sx, sy, sx + bw - 1, sy + bh - 1});
+        templ.setBitsPerPixel(24);
+        switch (uniform(0, 3)) {
+            case 0:  // exact cut
+                break;
+            case 1:  // near match: a few pixels nudged just past or just within the tolerance
+                for (int i = uniform(1, 3); i > 0; --i) {
+                    const int x = uniform(0, bw - 1), y = uniform(0, bh - 1);
+                    const Colour p = templ.pixel(x, y);
+                    const int d = std::abs(tol) + uniform(0, 1);
+                    templ.setPixel(x, y,
+                                   rgb(std::clamp(p.red() + d, 0, 255), p.green(),
+                                       std::clamp(p.blue() - d, 0, 255)));
+                }
+                break;
+            case 2:  // planted again, possibly earlier
+                paste(region, templ, uniform(0, aw - bw), uniform(0, ah - bh));
+                paste(region, templ, uniform(0, aw - bw), uniform(0, ah - bh));
+                break;
+            default:  // a template that probably is not there
+                templ.setPixel(uniform(0, bw - 1), uniform(0, bh - 1), rgb(uniform(0, 255), 7, 3));
+                break;
+        }
+
+        Point expected = kUntouched;
+        const bool want = matchTemplateReference(region, templ, tol, expected);
+        found += want ? 1 : 0;
+        ++total;
+        for (MatchKernel k : {MatchKernel::portable, MatchKernel::simd}) {
+            Point got = kUntouched;
+            ASSERT_EQ(matchTemplateFast(region, templ, tol, got, k), want)
+                << "round " << round << " region " << aw << "x" << ah << " template " << bw << "x"
+                << bh << " tolerance " << tol;
+            ASSERT_EQ(got, expected) << "round " << round;
+        }
+    }
+    // The generator must produce both outcomes in good measure.
+    EXPECT_GT(found, total / 5);
+    EXPECT_LT(found, total * 4 / 5);
+}
+
+}  // namespace
+}  // namespace ardwyn
