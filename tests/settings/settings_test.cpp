@@ -1,0 +1,224 @@
+// The settings values: load order, defaults and corrections, the save order
+// and the file it produces, the ini path and the sound path.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "settings/config.h"
+#include "settings/settings.h"
+#include "temp_folder.h"
+
+namespace ardwyn {
+namespace {
+
+using SettingsFile = test::TempFolder;
+
+const char* const kFirstWrittenFile =
+    "[SPEED]\r\n"
+    "PlaySpeed:=2\r\n"
+    "[GENERAL]\r\n"
+    "AlwaysHint:=1\r\n"
+    "MinimizeToTray:=0\r\n"
+    "AlwaysOnTop:=1\r\n"
+    "[AUTO-PLAY]\r\n"
+    "AlwaysPlayAgain:=1\r\n"
+    "PlayTime:=6\r\n"
+    "JoiningPlayer=1\r\n"
+    "MissingPlayer=1\r\n"
+    "[SOUND]\r\n"
+    "PlaySoundOnStart2:=0\r\n"
+    "SoundFile:=Marvolen.wav\r\n"
+    "[GAME]\r\n"
+    "outoftime=1\r\n";
+
+TEST_F(SettingsFile, FirstWrittenFileMatchesTheTableByteForByte) {
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}));
+    EXPECT_EQ(readBytes(iniPath()), kFirstWrittenFile);
+}
+
+TEST_F(SettingsFile, KeyByKeyWritesInSaveOrderGiveTheSameFile) {
+    // The one-shot save must equal the classic sequence of single writes, in
+    // which JoiningPlayer joins AUTO-PLAY after [SOUND] already exists.
+    const CConfig config(exePath());
+    using namespace ini_keys;
+    config.writeInt(kSpeed, kPlaySpeed, 2);
+    config.writeInt(kGeneral, kAlwaysHint, 1);
+    config.writeInt(kGeneral, kMinimizeToTray, 0);
+    config.writeInt(kGeneral, kAlwaysOnTop, 1);
+    config.writeInt(kAutoPlay, kAlwaysPlayAgain, 1);
+    config.writeInt(kAutoPlay, kPlayTime, 6);
+    config.writeInt(kSound, kPlaySoundOnStart2, 0);
+    config.writeText(kSound, kSoundFile, "Marvolen.wav");
+    config.writeInt(kAutoPlay, kJoiningPlayer, 1);
+    config.writeInt(kAutoPlay, kMissingPlayer, 1);
+    config.writeInt(kGame, kOutOfTime, 1);
+    EXPECT_EQ(readBytes(iniPath()), kFirstWrittenFile);
+}
+
+TEST_F(SettingsFile, MissingFileLoadsDefaults) {
+    EXPECT_EQ(readSettings(CConfig(exePath())), Settings{});
+}
+
+TEST_F(SettingsFile, LoadAppliesDefaultsBoolsAndCorrections) {
+    const struct {
+        const char* what;
+        const char* ini;
+        std::function<void(Settings&)> expect;  // applied to the defaults
+    } cases[] = {
+        {"repeated section", "[SPEED]\nPlaySpeed:=5\n[SPEED]\n",
+         [](Settings& s) { s.PlaySpeed = 5; }},
+        {"speed 0", "[SPEED]\nPlaySpeed:=0\n", [](Settings&) {}},
+        {"speed 11", "[SPEED]\nPlaySpeed:=11\n", [](Settings&) {}},
+        {"speed -3", "[SPEED]\nPlaySpeed:=-3\n", [](Settings&) {}},
+        {"speed 10 kept", "[SPEED]\nPlaySpeed:=10\n", [](Settings& s) { s.PlaySpeed = 10; }},
+        {"speed 1 kept", "[SPEED]\nPlaySpeed:=1\n", [](Settings& s) { s.PlaySpeed = 1; }},
+        {"key without colon ignored", "[SPEED]\nPlaySpeed=5\n", [](Settings&) {}},
+        {"names without case", "[speed]\nplayspeed:=7\n", [](Settings& s) { s.PlaySpeed = 7; }},
+        {"limited play time forces play again", "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=2\n",
+         [](Settings& s) { s.PlayTime = 2; }},
+        {"no selection counts as limited", "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=-1\n",
+         [](Settings& s) { s.PlayTime = -1; }},
+        {"never stop keeps play again off", "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n",
+         [](Settings& s) { s.AlwaysPlayAgain = false; }},
+        {"any non-zero is true", "[GENERAL]\nMinimizeToTray:=-5\n[SOUND]\nPlaySoundOnStart2:=7\n",
+         [](Settings& s) {
+             s.MinimizeToTray = true;
+             s.PlaySoundOnStart2 = true;
+         }},
+        {"no number is false", "[GENERAL]\nAlwaysHint:=yes\nAlwaysOnTop:=\n",
+         [](Settings& s) {
+             s.AlwaysHint = false;
+             s.AlwaysOnTop = false;
+         }},
+        {"answers and out of time",
+         "[AUTO-PLAY]\nJoiningPlayer=0\nMissingPlayer=0\n[GAME]\noutoftime=0\n",
+         [](Settings& s) {
+             s.JoiningPlayer = false;
+             s.MissingPlayer = false;
+             s.outoftime = false;
+         }},
+        {"sound file as stored", "[SOUND]\nSoundFile:=sounds/ding.wav\n",
+         [](Settings& s) { s.SoundFile = "sounds/ding.wav"; }},
+        {"empty sound file", "[SOUND]\nSoundFile:=\n", [](Settings& s) { s.SoundFile.clear(); }},
+    };
+    for (const auto& c : cases) {
+        writeBytes(iniPath(), c.ini);
+        Settings expected;
+        c.expect(expected);
+        EXPECT_EQ(readSettings(CConfig(exePath())), expected) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, SaveThenLoadRoundTripsEveryValue) {
+    Settings values;
+    values.PlaySpeed = 9;
+    values.AlwaysHint = false;
+    values.MinimizeToTray = true;
+    values.AlwaysOnTop = false;
+    values.AlwaysPlayAgain = false;
+    values.PlayTime = 6;
+    values.PlaySoundOnStart2 = true;
+    values.SoundFile = " C:\\My Sounds\\ding.wav";
+    values.outoftime = false;
+    values.JoiningPlayer = false;
+    values.MissingPlayer = false;
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), values));
+    EXPECT_EQ(readSettings(CConfig(exePath())), values);
+
+    values.AlwaysPlayAgain = true;
+    values.PlayTime = 3;
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), values));
+    EXPECT_EQ(readSettings(CConfig(exePath())), values);
+}
+
+TEST_F(SettingsFile, SaveRewritesKeysInPlaceAndKeepsForeignContent) {
+    writeBytes(iniPath(), "[GAME]\noutoftime=0\nnote=mine\n[SPEED]\nplayspeed:=4\n[Other]\nx=1\n");
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}));
+    const std::string after = readBytes(iniPath());
+    const std::string kept =
+        "[GAME]\noutoftime=1\nnote=mine\n[SPEED]\nPlaySpeed:=2\n[Other]\nx=1\n[GENERAL]\n";
+    EXPECT_EQ(after.substr(0, kept.size()), kept);
+    EXPECT_EQ(readSettings(CConfig(exePath())), Settings{});
+}
+
+TEST_F(SettingsFile, ModuleValuesLoadSaveAndCorrect) {
+    const Settings saved = settings();
+    writeBytes(iniPath(), "[AUTO-PLAY]\nPlayTime:=1\nAlwaysPlayAgain:=0\n[SPEED]\nPlaySpeed:=3\n");
+    loadSettings(exePath());
+    EXPECT_EQ(settings().PlaySpeed, 3);
+    EXPECT_TRUE(settings().AlwaysPlayAgain);
+
+    settings().AlwaysPlayAgain = false;  // the play-time limit switches it off
+    applyPlayAgainCorrection();
+    EXPECT_TRUE(settings().AlwaysPlayAgain);
+    settings().PlayTime = kPlayTimeNeverStop;
+    settings().AlwaysPlayAgain = false;
+    applyPlayAgainCorrection();
+    EXPECT_FALSE(settings().AlwaysPlayAgain);
+
+    settings().PlaySpeed = 8;
+    ASSERT_TRUE(saveSettings(exePath()));
+    EXPECT_EQ(readSettings(CConfig(exePath())), settings());
+    settings() = saved;
+}
+
+TEST_F(SettingsFile, FailedSaveKeepsTheValuesStoredBefore) {
+    Settings before;
+    before.PlaySpeed = 4;
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), before));
+    std::filesystem::create_directory(iniPath() + ".tmp");
+    Settings after;
+    after.PlaySpeed = 7;
+    EXPECT_FALSE(writeSettings(CConfig(exePath()), after));
+    EXPECT_EQ(readSettings(CConfig(exePath())), before);
+}
+
+TEST(IniPath, SitsBesideTheExecutable) {
+    const std::string longFolder = "C:\\" + std::string(300, 'd') + "\\";
+    const struct {
+        std::string exe;
+        std::string ini;
+    } cases[] = {
+        {"C:\\Games\\Ardwyn\\Ardwyn.exe", "C:\\Games\\Ardwyn\\Marvolen.ini"},
+        {"/opt/ardwyn/ardwyn", "/opt/ardwyn/Marvolen.ini"},
+        {"C:\\a/b\\c.exe", "C:\\a/b\\Marvolen.ini"},
+        {"C:\\Ardwyn.exe", "C:\\Marvolen.ini"},
+        {"ardwyn", "Marvolen.ini"},
+        {"", "Marvolen.ini"},
+        {longFolder + "Ardwyn.exe", longFolder + "Marvolen.ini"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CConfig(c.exe).path(), c.ini) << c.exe;
+    }
+    EXPECT_EQ(CConfig::forIniFile("/tmp/x.ini").path(), "/tmp/x.ini");
+}
+
+TEST(SoundPath, ResolvesAgainstTheExecutablesFolder) {
+    const std::string exe = "C:\\Games\\Ardwyn\\Ardwyn.exe";
+    const struct {
+        std::string stored;
+        std::string exe;
+        std::string expected;
+    } cases[] = {
+        {"Marvolen.wav", exe, "C:\\Games\\Ardwyn\\Marvolen.wav"},
+        {"sounds/ding.wav", exe, "C:\\Games\\Ardwyn\\sounds\\ding.wav"},
+        {"sounds\\ding.wav", exe, "C:\\Games\\Ardwyn\\sounds\\ding.wav"},
+        {"D:\\Music\\ding.wav", exe, "D:\\Music\\ding.wav"},
+        {"d:ding.wav", exe, "d:ding.wav"},
+        {"\\\\nas\\share\\ding.wav", exe, "\\\\nas\\share\\ding.wav"},
+        {"Marvolen.wav", "C:/Games//Ardwyn\\\\Ardwyn.exe", "C:\\Games\\Ardwyn\\Marvolen.wav"},
+        {"Marvolen.wav", "C:\\Ardwyn.exe", "C:\\Marvolen.wav"},
+        {"Marvolen.wav", "\\\\server\\share\\app\\Ardwyn.exe",
+         "\\\\server\\share\\app\\Marvolen.wav"},
+        {"Marvolen.wav", "/opt/ardwyn/ardwyn", "\\opt\\ardwyn\\Marvolen.wav"},
+        {"sounds/ding.wav", "Ardwyn.exe", "sounds\\ding.wav"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resolveSoundPath(c.stored, c.exe), c.expected) << c.stored << " / " << c.exe;
+    }
+}
+
+}  // namespace
+}  // namespace ardwyn
