@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "imaging/image.h"
@@ -58,7 +59,7 @@ struct SearchState {
 };
 
 class GameScreen {
-public:
+  public:
     GameScreen(Platform& platform, const TemplateLibrary& templates);
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
@@ -131,6 +132,14 @@ public:
     std::array<Rect, kElementCount> elementRects{};
     DiscoveryState discovery;
     SearchState search;
+
+  private:
+    // First hit of the templates, tried in the order given, in `rect` of the
+    // capture; `hit` is written only on success.
+    bool findFirstTemplate(std::initializer_list<int> templateIds, const Rect& rect, int tolerance,
+                           Point& hit) const;
+    // Pixels of `rect` in the capture within `tolerance` of `colour`.
+    [[nodiscard]] int countInCapture(Colour colour, const Rect& rect, int tolerance) const;
 };
 
 }  // namespace ardwyn
