@@ -123,6 +123,7 @@ TEST_F(CaptureTest, CropsBeyondTheCaptureReadBlack) {
     };
     const Case farAway[] = {
         {{INT32_MIN, INT32_MIN, INT32_MIN + 3, INT32_MIN + 1}, {4, 2}},
+        {{INT32_MIN, 5, INT32_MIN + 3, 6}, {4, 2}},
         {{INT32_MAX - 1, 5, INT32_MAX, 5}, {2, 1}},
         {{-5000, 10, -4990, 10}, {11, 1}},
     };
