@@ -1,0 +1,188 @@
+// Pointer moves, jittered clicks and the pumping wait on the simulated desktop.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "input/mouse.h"
+#include "platform/random.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace ardwyn {
+namespace {
+
+std::vector<RecordedInput> withFlag(const SimDesktop& desk, std::uint32_t flag) {
+    std::vector<RecordedInput> out;
+    for (const RecordedInput& e : desk.inputEvents()) {
+        if (!e.isKey && (e.mouse.flags & flag) != 0) out.push_back(e);
+    }
+    return out;
+}
+
+TEST(MoveMouseAbsolute, FarCornerAndOriginOnAFullHdScreen) {
+    SimDesktop desk;
+    EXPECT_EQ(absoluteMoveInput(desk, {1919, 1079}),
+              (MouseInput{65535, 65535, mouse_flags::kMove | mouse_flags::kAbsolute}));
+    EXPECT_EQ(absoluteMoveInput(desk, {0, 0}),
+              (MouseInput{0, 0, mouse_flags::kMove | mouse_flags::kAbsolute}));
+}
+
+TEST(MoveMouseAbsolute, PointsInBetweenTruncateAndLandOnTheirPixel) {
+    SimDesktop desk;
+    for (std::int32_t x = 0; x < 1920; ++x) {
+        const std::int32_t y = x % 1080;
+        const MouseInput in = absoluteMoveInput(desk, {x, y});
+        // Exact floor of 65535 * p / (side - 1); rounding would exceed it.
+        ASSERT_EQ(in.dx, static_cast<std::int32_t>(65535LL * x / 1919)) << x;
+        ASSERT_EQ(in.dy, static_cast<std::int32_t>(65535LL * y / 1079)) << y;
+        moveMouseAbsolute(desk, {x, y});
+        ASSERT_EQ(desk.cursorPos(), (Point{x, y}));
+    }
+}
+
+TEST(MoveMouseAbsolute, DegenerateScreensAndFarPointsStayDefined) {
+    SimDesktop desk;
+    desk.setScreenSize({1, 0});
+    EXPECT_EQ(absoluteMoveInput(desk, {500, 500}).dx, 0);
+    EXPECT_EQ(absoluteMoveInput(desk, {500, 500}).dy, 0);
+    desk.setScreenSize({1920, 1080});
+    constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(absoluteMoveInput(desk, {big, -big}).dx, big);
+    EXPECT_EQ(absoluteMoveInput(desk, {big, -big}).dy, std::numeric_limits<std::int32_t>::min());
+}
+
+class ClickTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WindowSpec spec;
+        spec.className = "Chrome_WidgetWin_1";
+        spec.title = "Game";
+        spec.rect = kWindowRect;
+        window = desk.createWindow(spec);
+        desk.setMouseCallback(window, [this](const SimMouseEvent& e) { delivered.push_back(e); });
+        desk.setCursorPos(kUserPointer);
+        seedRandom(12345);
+    }
+
+    static constexpr Rect kWindowRect{200, 100, 1000, 700};
+    static constexpr Point kUserPointer{1500, 900};
+    SimDesktop desk;
+    WindowId window = kNoWindow;
+    std::vector<SimMouseEvent> delivered;
+};
+
+TEST_F(ClickTest, EveryClickLandsInsideItsRectangleAndThePointerGoesBack) {
+    const std::vector<Rect> targets = {
+        {10, 20, 16, 26}, {0, 0, 1, 1}, {100, 200, 400, 260}, {790, 590, 800, 600}, {5, 5, 6, 300}};
+    for (const Rect& target : targets) {
+        for (int repeat = 0; repeat < 200; ++repeat) {
+            desk.clearInputEvents();
+            ASSERT_TRUE(clickInRect(desk, window, target, 20, 50));
+            const std::vector<RecordedInput>& events = desk.inputEvents();
+            ASSERT_EQ(events.size(), 4u);
+            const Point down = events[1].pointer.translated(-kWindowRect.left, -kWindowRect.top);
+            // Never on the right or bottom edge.
+            EXPECT_GE(down.x, target.left);
+            EXPECT_LT(down.x, target.right);
+            EXPECT_GE(down.y, target.top);
+            EXPECT_LT(down.y, target.bottom);
+            EXPECT_EQ(events[3].pointer, kUserPointer);
+        }
+    }
+}
+
+TEST_F(ClickTest, SequenceAndTimingOfOneClick) {
+    desk.setTickCount(0xFFFFFFF0u);
+    ASSERT_TRUE(clickInRect(desk, window, {10, 20, 16, 26}, 20, 50));
+    const std::vector<RecordedInput>& e = desk.inputEvents();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].mouse.flags, mouse_flags::kMove | mouse_flags::kAbsolute);
+    EXPECT_EQ(e[1].mouse, (MouseInput{0, 0, mouse_flags::kLeftDown}));
+    EXPECT_EQ(e[2].mouse, (MouseInput{0, 0, mouse_flags::kLeftUp}));
+    EXPECT_EQ(e[3].mouse.flags, mouse_flags::kMove | mouse_flags::kAbsolute);
+    EXPECT_EQ(e[1].time - e[0].time, 50u);  // settle
+    const std::uint32_t hold = e[2].time - e[1].time;
+    EXPECT_GE(hold, 8u);
+    EXPECT_LE(hold, 15u);
+    EXPECT_EQ(e[3].time - e[2].time, 20u);  // restore
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].button, ClickButton::Left);
+    EXPECT_TRUE(delivered[0].down);
+    EXPECT_FALSE(delivered[1].down);
+}
+
+TEST_F(ClickTest, SwappedButtonsPressThePhysicalRightButton) {
+    desk.setButtonsSwapped(true);
+    ASSERT_TRUE(clickInRect(desk, window, {10, 20, 16, 26}, 20, 0));
+    ASSERT_EQ(withFlag(desk, mouse_flags::kRightDown).size(), 1u);
+    ASSERT_EQ(withFlag(desk, mouse_flags::kRightUp).size(), 1u);
+    EXPECT_TRUE(withFlag(desk, mouse_flags::kLeftDown | mouse_flags::kLeftUp).empty());
+    // The game sees its primary button.
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].button, ClickButton::Left);
+}
+
+TEST_F(ClickTest, VanishedWindowSendsNothing) {
+    desk.destroyWindow(window);
+    EXPECT_FALSE(clickInRect(desk, window, {10, 20, 16, 26}, 20, 50));
+    EXPECT_TRUE(desk.inputEvents().empty());
+}
+
+TEST_F(ClickTest, RectangleWithoutInnerPointsClicksItsEdge) {
+    struct Case {
+        Rect rect;
+        Point expected;
+    };
+    const std::vector<Case> cases = {
+        {{0, 10, 0, 10}, {0, 10}},     // the unplaced elements' rectangle
+        {{40, 10, 40, 30}, {40, -1}},  // zero width: y is still jittered
+        {{40, 30, 60, 30}, {-1, 30}},  // zero height
+        {{50, 50, 45, 45}, {50, 50}},  // inverted
+    };
+    for (const Case& c : cases) {
+        desk.clearInputEvents();
+        ASSERT_TRUE(clickInRect(desk, window, c.rect, 0, 0));
+        const Point down =
+            desk.inputEvents().at(1).pointer.translated(-kWindowRect.left, -kWindowRect.top);
+        if (c.expected.x >= 0) {
+            EXPECT_EQ(down.x, c.expected.x);
+        }
+        if (c.expected.y >= 0) {
+            EXPECT_EQ(down.y, c.expected.y);
+        }
+        EXPECT_TRUE(c.rect.contains(down) || c.rect.left > c.rect.right);
+    }
+}
+
+TEST(WaitPumping, PumpsUntilTheTimeHasPassedAcrossTheWrap) {
+    SimDesktop desk;
+    desk.setTickCount(0xFFFFFF00u);
+    int pumps = 0;
+    waitPumping(desk, 500, [&] { ++pumps; });
+    EXPECT_EQ(desk.tickCount() - 0xFFFFFF00u, 500u);
+    EXPECT_EQ(pumps, 500);  // one pass per millisecond slept
+}
+
+TEST(WaitPumping, SlowHandlersAndEmptyPumps) {
+    SimDesktop desk;
+    desk.setTickCount(1000);
+    int pumps = 0;
+    // A handler dispatched during the wait that itself takes 200 ms.
+    waitPumping(desk, 301, [&] {
+        ++pumps;
+        desk.advance(200);
+    });
+    EXPECT_EQ(pumps, 2);
+    EXPECT_GE(desk.tickCount() - 1000u, 301u);
+
+    waitPumping(desk, 0, [&] { ++pumps; });
+    EXPECT_EQ(pumps, 2);
+    const std::uint32_t before = desk.tickCount();
+    waitPumping(desk, 7, {});
+    EXPECT_EQ(desk.tickCount() - before, 7u);
+}
+
+}  // namespace
+}  // namespace ardwyn
