@@ -1,0 +1,50 @@
+#pragma once
+// The built-in glyph library: pictures of the game's digits as run lists,
+// grouped in one section per font. Layout of the table:
+//   section = font id, threshold (percent), reserved 0, glyphs..., SECTION_END
+//   glyph   = for each row: paper, ink, ..., paper run lengths (each >= 1), 0;
+//             then the character code (-1..-9 for '1'..'9', -9999 for '0',
+//             -n for the character with code n)
+// The table itself is generated from resources/glyphs/*.txt.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ardwyn {
+
+inline constexpr std::int32_t FONT_STATS = 2001;   // game-end score digits
+inline constexpr std::int32_t FONT_ARMIES = 2004;  // territory army counts
+inline constexpr std::int32_t SECTION_END = 2000;
+
+inline constexpr std::size_t glyphLibrarySize = 4996;
+
+// Defined in resources/generated/glyph_library.cpp.
+extern const std::int32_t glyphLibraryTable[glyphLibrarySize];
+
+[[nodiscard]] std::span<const std::int32_t> glyphLibrary();
+
+// Character of a glyph code; '.' for a value that is no character code.
+[[nodiscard]] char glyphCharacter(std::int32_t code);
+
+// One stored glyph, located in the table.
+struct GlyphView {
+    std::span<const std::int32_t> runs;  // its rows, each ending in 0, then its code
+    char character = '.';
+    int rows = 0;
+    int width = 0;  // the run sum of its first row; every row has the same
+};
+
+struct GlyphSection {
+    std::int32_t fontId = 0;
+    int threshold = 0;
+    std::span<const std::int32_t> area;  // from its first glyph up to SECTION_END (excluded)
+    std::vector<GlyphView> glyphs;       // table order
+};
+
+// The section of `fontId`, or nullptr when the library has none. The index is
+// built once from the constant table and never changes afterwards.
+[[nodiscard]] const GlyphSection* findGlyphSection(std::int32_t fontId);
+
+}  // namespace ardwyn

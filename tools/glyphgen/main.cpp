@@ -1,0 +1,72 @@
+// glyphgen: builds resources/generated/glyph_library.cpp from the text-art
+// glyph sources. Usage:
+//   glyphgen STATS.txt ARMIES.txt OUTPUT.cpp     write OUTPUT.cpp (only when it changes)
+//   glyphgen --check STATS.txt ARMIES.txt OUTPUT.cpp   fail when OUTPUT.cpp is stale
+// Exit 0 on success, 1 when a source breaks a rule or the check fails, 2 on bad usage.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/glyphgen/glyph_source.h"
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool check = false;
+    if (!args.empty() && args.front() == "--check") {
+        check = true;
+        args.erase(args.begin());
+    }
+    if (args.size() != 3) {
+        std::cerr << "usage: glyphgen [--check] STATS.txt ARMIES.txt OUTPUT.cpp\n";
+        return 2;
+    }
+    std::vector<std::string> errors;
+    std::vector<ardwyn::glyphgen::FontSource> fonts;
+    for (int i = 0; i < 2; ++i) {
+        std::string text;
+        if (!readFile(args[static_cast<std::size_t>(i)], text)) {
+            std::cerr << "glyphgen: cannot read " << args[static_cast<std::size_t>(i)] << "\n";
+            return 2;
+        }
+        const std::string name =
+            std::filesystem::path(args[static_cast<std::size_t>(i)]).filename().string();
+        fonts.push_back(ardwyn::glyphgen::parseFontSource(text, name, errors));
+        ardwyn::glyphgen::validateFont(fonts.back(), errors);
+    }
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    if (!errors.empty()) return 1;
+
+    const std::string source = ardwyn::glyphgen::renderLibrarySource(fonts);
+    std::string current;
+    const bool same = readFile(args[2], current) && current == source;
+    if (check) {
+        if (!same) std::cerr << "glyphgen: " << args[2] << " is out of date\n";
+        return same ? 0 : 1;
+    }
+    if (!same) {
+        std::ofstream out(args[2], std::ios::binary | std::ios::trunc);
+        out << source;
+        if (!out) {
+            std::cerr << "glyphgen: cannot write " << args[2] << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
