@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,30 @@ TEST_F(Think, BackToBackPassesReuseTheWorkerSlot) {
         ASSERT_TRUE(waitForIdle());
     }
     EXPECT_EQ(engine.think(flagsWith({})), Codes{MOVE_CODE});
+}
+
+}  // namespace
+}  // namespace ardwyn
+
+namespace ardwyn {
+namespace {
+
+// Leaving the process right after a pass started must wait for the worker
+// rather than tear the tables down under it (a joinable std::thread left at
+// exit would abort).
+TEST(EngineAtExit, ProcessExitJoinsTheWorker) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            resetBoardState();
+            readBoard() = testing::makeBoard(PlayerColour::Red, 9, {{12, PlayerColour::Blue, 5}});
+            setOwnColour(PlayerColour::Blue);
+            setGamePhase(kPhaseAttack);
+            Engine engine;  // std::exit skips its destructor
+            (void)engine.think(std::string(26, '.'));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
