@@ -135,7 +135,7 @@ std::vector<int> Engine::think(std::string flags) {
         s.currentFlags = flags;
     }
 
-    // Every test runs so that both request flags are consumed.
+    // All four checks run, so both request flags are consumed on every call.
     const bool rethink = s.rethinkRequested.exchange(false);
     const bool flagsChanged = s.lastThinkFlags != s.currentFlags;
     const bool boardChanged = boardsDiffer(s.workBoard, s.thinkBoard);
