@@ -16,9 +16,39 @@ char glyphCharacter(std::int32_t code) {
     return '.';
 }
 
+std::vector<GlyphView> indexGlyphs(std::span<const std::int32_t> area, std::size_t* end) {
+    std::vector<GlyphView> glyphs;
+    std::size_t pos = 0;
+    while (pos < area.size() && area[pos] != SECTION_END) {
+        const std::size_t begin = pos;
+        GlyphView glyph;
+        int rowSum = 0;
+        bool ink = false;
+        for (; pos < area.size() && area[pos] >= 0; ++pos) {
+            if (area[pos] == 0) {
+                if (glyph.rows == 0) glyph.width = rowSum;
+                ++glyph.rows;
+                rowSum = 0;
+                ink = false;
+                continue;
+            }
+            rowSum += area[pos];
+            if (ink) glyph.inkPixels += area[pos];
+            ink = !ink;
+        }
+        if (pos >= area.size()) break;
+        glyph.character = glyphCharacter(area[pos]);
+        ++pos;
+        glyph.runs = area.subspan(begin, pos - begin);
+        glyphs.push_back(glyph);
+    }
+    if (end != nullptr) *end = pos < area.size() && area[pos] == SECTION_END ? pos : area.size();
+    return glyphs;
+}
+
 namespace {
 
-// Walks the table section by section. A section whose structure is broken
+// Walks the table section by section. A section without its SECTION_END
 // (a table that ends inside it) is dropped rather than half-read.
 std::vector<GlyphSection> indexSections(std::span<const std::int32_t> table) {
     std::vector<GlyphSection> sections;
@@ -27,37 +57,13 @@ std::vector<GlyphSection> indexSections(std::span<const std::int32_t> table) {
         GlyphSection section;
         section.fontId = table[pos];
         section.threshold = table[pos + 1];
-        pos += 3;
-        const std::size_t areaBegin = pos;
-        bool closed = false;
-        while (pos < table.size()) {
-            if (table[pos] == SECTION_END) {
-                section.area = table.subspan(areaBegin, pos - areaBegin);
-                ++pos;
-                closed = true;
-                break;
-            }
-            const std::size_t begin = pos;
-            GlyphView glyph;
-            int rowSum = 0;
-            while (pos < table.size() && table[pos] >= 0) {
-                if (table[pos] == 0) {
-                    if (glyph.rows == 0) glyph.width = rowSum;
-                    ++glyph.rows;
-                    rowSum = 0;
-                } else {
-                    rowSum += table[pos];
-                }
-                ++pos;
-            }
-            if (pos >= table.size()) break;
-            glyph.character = glyphCharacter(table[pos]);
-            ++pos;
-            glyph.runs = table.subspan(begin, pos - begin);
-            section.glyphs.push_back(glyph);
-        }
-        if (!closed) break;
+        const auto rest = table.subspan(pos + 3);
+        std::size_t end = 0;
+        section.glyphs = indexGlyphs(rest, &end);
+        if (end >= rest.size()) break;
+        section.area = rest.first(end);
         sections.push_back(std::move(section));
+        pos += 3 + end + 1;
     }
     return sections;
 }

@@ -33,8 +33,16 @@ struct GlyphView {
     std::span<const std::int32_t> runs;  // its rows, each ending in 0, then its code
     char character = '.';
     int rows = 0;
-    int width = 0;  // the run sum of its first row; every row has the same
+    int width = 0;      // the run sum of its first row; every row has the same
+    int inkPixels = 0;  // ink runs summed over all rows
 };
+
+// The glyphs that follow one another from the start of `area` up to a
+// SECTION_END at a glyph boundary or the end of the span; a trailing glyph
+// without its closing code is left out. `end`, when given, receives the
+// position of that SECTION_END, or area.size() when there is none.
+[[nodiscard]] std::vector<GlyphView> indexGlyphs(std::span<const std::int32_t> area,
+                                                 std::size_t* end = nullptr);
 
 struct GlyphSection {
     std::int32_t fontId = 0;

@@ -109,7 +109,7 @@ char TextRecog::classifyGlyph(const Image& glyph, Colour paper) const {
     if (section == nullptr) return '.';
     const std::vector<std::int32_t> candidate = encodeRunList(glyph, paper);
     if (candidate.empty()) return '.';
-    return matchRunList(candidate, section->area, section->threshold);
+    return matchRunList(candidate, section->glyphs, section->threshold);
 }
 
 std::vector<std::int32_t> encodeRunList(const Image& picture, Colour paper) {
@@ -190,6 +190,11 @@ class RunCursor {
     bool ink_ = true;
 };
 
+// Score arithmetic: double precision, in this order, truncated.
+int percentOf(std::int64_t part, std::int64_t whole) {
+    return static_cast<int>(static_cast<double>(part) / static_cast<double>(whole) * 100.0);
+}
+
 }  // namespace
 
 int scoreRunLists(std::span<const std::int32_t> a, std::span<const std::int32_t> b) {
@@ -215,28 +220,53 @@ int scoreRunLists(std::span<const std::int32_t> a, std::span<const std::int32_t>
         inkB += cb.skipRow();
     }
     const std::int64_t most = std::max(inkA, inkB);
-    if (most == 0) return 0;
-    return static_cast<int>(static_cast<double>(overlap) / static_cast<double>(most) * 100.0);
+    return most == 0 ? 0 : percentOf(overlap, most);
 }
 
-char matchRunList(std::span<const std::int32_t> candidate, std::span<const std::int32_t> glyphs,
+namespace {
+
+// Ink pixels of a list, up to its closing negative value.
+std::int64_t inkOf(std::span<const std::int32_t> list) {
+    std::int64_t ink = 0;
+    bool isInk = false;
+    for (std::size_t pos = 0; pos < list.size() && list[pos] >= 0; ++pos) {
+        if (list[pos] == 0) {
+            isInk = false;
+            continue;
+        }
+        if (isInk) ink += list[pos];
+        isInk = !isInk;
+    }
+    return ink;
+}
+
+}  // namespace
+
+char matchRunList(std::span<const std::int32_t> candidate, std::span<const GlyphView> glyphs,
                   int threshold) {
+    const std::int64_t candidateInk = inkOf(candidate);
     char best = '.';
     int bestScore = 0;
-    std::size_t pos = 0;
-    while (pos < glyphs.size() && glyphs[pos] != SECTION_END) {
-        const std::size_t begin = pos;
-        while (pos < glyphs.size() && glyphs[pos] >= 0) ++pos;
-        if (pos >= glyphs.size()) break;  // no closing code: not a glyph
-        const std::span<const std::int32_t> glyph = glyphs.subspan(begin, pos + 1 - begin);
-        const int score = scoreRunLists(candidate, glyph);
+    for (const GlyphView& glyph : glyphs) {
+        // The overlap is at most the smaller ink count, so a glyph whose ink
+        // count alone keeps it from winning need not be walked; the answer is
+        // the same as scoring every glyph.
+        const std::int64_t storedInk = glyph.inkPixels;
+        const std::int64_t most = std::max(candidateInk, storedInk);
+        const int bound = most == 0 ? 0 : percentOf(std::min(candidateInk, storedInk), most);
+        if (bound < threshold || bound <= bestScore) continue;
+        const int score = scoreRunLists(candidate, glyph.runs);
         if (score >= threshold && score > bestScore) {
             bestScore = score;
-            best = glyphCharacter(glyphs[pos]);
+            best = glyph.character;
         }
-        ++pos;
     }
     return best;
+}
+
+char matchRunList(std::span<const std::int32_t> candidate, std::span<const std::int32_t> glyphArea,
+                  int threshold) {
+    return matchRunList(candidate, indexGlyphs(glyphArea), threshold);
 }
 
 }  // namespace ardwyn

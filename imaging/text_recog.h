@@ -12,6 +12,7 @@
 
 #include "imaging/colour.h"
 #include "imaging/crop_source.h"
+#include "imaging/glyph_library.h"
 #include "imaging/image.h"
 #include "imaging/rect.h"
 #include "platform/window_id.h"
@@ -76,10 +77,13 @@ class TextRecog {
 // negative value (or the end of the span). Works on the runs directly.
 [[nodiscard]] int scoreRunLists(std::span<const std::int32_t> a, std::span<const std::int32_t> b);
 
-// Character of the first glyph of `glyphs` (a section's glyph area: glyphs
-// one after another, optionally closed by SECTION_END) with the highest score
-// at or above `threshold`; '.' when none reaches it.
+// Character of the first glyph with the highest score at or above
+// `threshold`; '.' when none reaches it.
 [[nodiscard]] char matchRunList(std::span<const std::int32_t> candidate,
-                                std::span<const std::int32_t> glyphs, int threshold);
+                                std::span<const GlyphView> glyphs, int threshold);
+// The same over a section's glyph area (glyphs one after another, optionally
+// closed by SECTION_END), as the library stores it.
+[[nodiscard]] char matchRunList(std::span<const std::int32_t> candidate,
+                                std::span<const std::int32_t> glyphArea, int threshold);
 
 }  // namespace ardwyn

@@ -18,7 +18,7 @@
 namespace ardwyn {
 namespace {
 
-class ImageCropSource : public CropSource {
+class StillCapture : public CropSource {
   public:
     Image image;
     Image cropCapture(WindowId, const Rect& rect) const override { return cutRegion(image, rect); }
@@ -50,7 +50,7 @@ class TextRecogTest : public ::testing::Test {
                 if (g.pixel(x, y) == r.ink) source.image.setPixelClipped(at.x + x, at.y + y, r.ink);
     }
 
-    ImageCropSource source;
+    StillCapture source;
     TextRecog recog{source};
 };
 
@@ -261,6 +261,44 @@ TEST(GlyphScore, RunListWalkEqualsThePixelDefinition) {
         const auto rb = encodeRunList(b, paper);
         ASSERT_EQ(scoreRunLists(ra, rb), referenceScore(a, b, paper)) << i;
         ASSERT_EQ(scoreRunLists(rb, ra), referenceScore(a, b, paper)) << i;
+    }
+}
+
+// The matcher skips glyphs by their ink counts; its answer must be the one
+// of scoring every glyph in table order. Noisy copies of the stored pictures
+// land all around the threshold.
+TEST(GlyphScore, MatcherAgreesWithScoringEveryGlyph) {
+    std::mt19937 rng(777);
+    for (int font : {FONT_STATS, FONT_ARMIES}) {
+        const GlyphSection* section = findGlyphSection(font);
+        ASSERT_NE(section, nullptr);
+        for (int round = 0; round < 20; ++round) {
+            for (std::size_t i = 0; i < section->glyphs.size(); ++i) {
+                Image picture =
+                    glyphPicture(font, static_cast<int>(i), colours::black, colours::white);
+                const int flips = std::uniform_int_distribution<int>(0, 8)(rng);
+                for (int f = 0; f < flips; ++f) {
+                    const int x = std::uniform_int_distribution<int>(1, picture.width() - 2)(rng);
+                    const int y = std::uniform_int_distribution<int>(0, picture.height() - 1)(rng);
+                    picture.setPixel(
+                        x, y,
+                        picture.pixel(x, y) == colours::white ? colours::black : colours::white);
+                }
+                const auto candidate = encodeRunList(picture, colours::white);
+                char expected = '.';
+                int best = 0;
+                for (const GlyphView& g : section->glyphs) {
+                    const int score = scoreRunLists(candidate, g.runs);
+                    if (score >= section->threshold && score > best) {
+                        best = score;
+                        expected = g.character;
+                    }
+                }
+                ASSERT_EQ(matchRunList(candidate, section->glyphs, section->threshold), expected)
+                    << "font " << font << " glyph " << i;
+                ASSERT_EQ(matchRunList(candidate, section->area, section->threshold), expected);
+            }
+        }
     }
 }
 
