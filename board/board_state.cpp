@@ -48,6 +48,7 @@ void resetBoardState() {
     s.currentFlags.clear();
     s.lastThinkFlags.clear();
     s.pendingClicks.clear();
+    s.workerSeed.reset();
     resetMovePoints();
     s.engineBusy.store(false, std::memory_order_release);
     s.rethinkRequested.store(false);
@@ -109,4 +110,10 @@ void setOwnColour(PlayerColour colour) {
     boardState().ownColour.store(colour, std::memory_order_relaxed);
 }
 
+}  // namespace ardwyn
+
+namespace ardwyn {
+void setWorkerSeed(std::optional<std::uint32_t> seed) {
+    boardState().workerSeed = seed;
+}
 }  // namespace ardwyn

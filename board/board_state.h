@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,9 @@ struct BoardState {
     std::string currentFlags;
     std::string lastThinkFlags;
     std::vector<Point> pendingClicks;
+    // Seed for the next workers' generators instead of the calendar time, for
+    // reproducible runs (ardwyn-cli think --seed). Set before a pass starts.
+    std::optional<std::uint32_t> workerSeed;
     std::thread worker;  // the last worker started; joined before the next one
 
     // Written by the UI thread only while engineBusy is clear; read by the
@@ -81,6 +85,8 @@ void resetMovePoints();
 void setRethinkRequested();
 // The options dialog's OK: the next think counts as changed.
 void setOptionsChanged();
+// Fixes the seed of every later worker's generator (nullopt: calendar time).
+void setWorkerSeed(std::optional<std::uint32_t> seed);
 
 // --- Phase and colour, written by screen reading while a worker may read them ---
 [[nodiscard]] int gamePhase();

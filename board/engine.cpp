@@ -197,7 +197,8 @@ Point Engine::chooseMove() {
 }
 
 int thinkThread(Engine* engine) {
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    const auto fixedSeed = boardState().workerSeed;
+    seedRandom(fixedSeed ? *fixedSeed : static_cast<std::uint32_t>(std::time(nullptr)));
     const Point first = engine != nullptr ? engine->chooseMove() : Point::none();
     setMovePoint(0, first);
     boardState().engineBusy.store(false, std::memory_order_release);

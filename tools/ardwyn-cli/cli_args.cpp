@@ -1,0 +1,119 @@
+#include "tools/ardwyn-cli/cli_args.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "imaging/bmp.h"
+
+namespace ardwyn::cli {
+
+Args::Args(const std::vector<std::string>& words, const std::set<std::string>& valued,
+           const std::set<std::string>& flags) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.rfind("--", 0) != 0) {
+            positional_.push_back(w);
+        } else if (valued.count(w)) {
+            if (i + 1 >= words.size()) throw UsageError(w + " needs a value");
+            values_.emplace(w, words[++i]);
+        } else if (flags.count(w)) {
+            flags_.insert(w);
+        } else {
+            throw UsageError("unknown option " + w);
+        }
+    }
+}
+
+const std::string& Args::positional(std::size_t index, const char* name) const {
+    if (index >= positional_.size()) throw UsageError(std::string("missing ") + name);
+    return positional_[index];
+}
+
+void Args::expectPositionals(std::size_t count) const {
+    if (positional_.size() > count) throw UsageError("unexpected argument " + positional_[count]);
+}
+
+bool Args::has(const std::string& option) const {
+    return values_.count(option) != 0;
+}
+
+const std::string& Args::value(const std::string& option) const {
+    auto it = values_.find(option);
+    if (it == values_.end()) throw UsageError("missing " + option);
+    return it->second;
+}
+
+std::vector<std::string> Args::values(const std::string& option) const {
+    std::vector<std::string> out;
+    auto [first, last] = values_.equal_range(option);
+    for (auto it = first; it != last; ++it) out.push_back(it->second);
+    return out;
+}
+
+int Args::intValue(const std::string& option, int fallback) const {
+    return has(option) ? parseInt(value(option), option) : fallback;
+}
+
+int Args::requiredInt(const std::string& option) const {
+    return parseInt(value(option), option);
+}
+
+Colour Args::colourValue(const std::string& option) const {
+    return parseColour(value(option));
+}
+
+std::optional<Rect> Args::rectValue(const std::string& option) const {
+    if (!has(option)) return std::nullopt;
+    return parseRect(value(option));
+}
+
+int parseInt(const std::string& text, const std::string& what) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        throw UsageError(what + ": not a whole number: '" + text + "'");
+    return value;
+}
+
+namespace {
+
+std::vector<int> parseList(const std::string& text, std::size_t count, const std::string& what) {
+    std::vector<int> parts;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) parts.push_back(parseInt(item, what));
+    if (parts.size() != count)
+        throw UsageError(what + ": expected " + std::to_string(count) +
+                         " comma-separated numbers, got '" + text + "'");
+    return parts;
+}
+
+}  // namespace
+
+Colour parseColour(const std::string& text) {
+    const auto c = parseList(text, 3, "colour");
+    for (int v : c)
+        if (v < 0 || v > 255) throw UsageError("colour: channel out of 0..255: '" + text + "'");
+    return Colour::fromRgb(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                           static_cast<std::uint8_t>(c[2]));
+}
+
+Rect parseRect(const std::string& text) {
+    const auto r = parseList(text, 4, "rectangle");
+    return Rect{r[0], r[1], r[2], r[3]};
+}
+
+Point parsePoint(const std::string& text) {
+    const auto p = parseList(text, 2, "point");
+    return Point{p[0], p[1]};
+}
+
+Image loadImage(const std::string& path) {
+    std::string error;
+    auto image = readBmp(path, &error);
+    if (!image) throw UsageError(path + ": " + error);
+    return std::move(*image);
+}
+
+}  // namespace ardwyn::cli
