@@ -1,0 +1,182 @@
+// Runs the ardwyn-cli binary as a user would and checks its output lines and
+// exit codes.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "imaging/bmp.h"
+#include "imaging/glyph_library.h"
+#include "imaging/glyph_render.h"
+
+namespace ardwyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+Result runCli(const std::string& arguments) {
+    const std::string command = std::string(ARDWYN_CLI) + " " + arguments + " 2>/dev/null";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("ardwyn-cli-test-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string writeImage(const std::string& name, const Image& image) const {
+        EXPECT_TRUE(writeBmp(path(name), image));
+        return path(name);
+    }
+    std::string writeText(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name)) << text;
+        return path(name);
+    }
+
+    fs::path dir_;
+};
+
+Image regionWithSquare() {
+    Image region(20, 10, colours::white);
+    for (int y = 3; y < 7; ++y)
+        for (int x = 11; x < 15; ++x) region.setPixel(x, y, Colour::fromRgb(200, 10, 10));
+    return region;
+}
+
+TEST_F(CliTest, MatchReportsCentreOrNotFound) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    const std::string square = writeImage("square.bmp", Image(4, 4, Colour::fromRgb(200, 10, 10)));
+    const std::string near = writeImage("near.bmp", Image(4, 4, Colour::fromRgb(190, 20, 10)));
+    EXPECT_EQ(runCli("match " + region + " " + square).out, "found 13 5\n");
+    EXPECT_EQ(runCli("match " + region + " " + near).out, "not found\n");
+    EXPECT_EQ(runCli("match " + region + " " + near + " --tolerance 10").out, "found 13 5\n");
+    EXPECT_EQ(runCli("match " + region + " " + near + " --fuzzy 0").out, "not found\n");
+}
+
+TEST_F(CliTest, FindColourAndCount) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    const std::string red = "--colour 200,10,10";
+    EXPECT_EQ(runCli("find-colour " + region + " " + red + " --rect 0,0,20,10").out,
+              "found 11 3\n");
+    EXPECT_EQ(runCli("find-colour " + region + " " + red + " --rect 0,0,20,10 --from-bottom").out,
+              "found 11 6\n");
+    // The right and bottom edges are excluded; a left edge beyond the image leaves (-1, -1).
+    EXPECT_EQ(runCli("find-colour " + region + " " + red + " --rect 0,0,11,10").out,
+              "not found -1 -1\n");
+    EXPECT_EQ(runCli("find-colour " + region + " " + red + " --rect 30,0,40,10").out,
+              "not found -1 -1\n");
+    EXPECT_EQ(runCli("count " + region + " " + red + " --tolerance 0").out, "16\n");
+    EXPECT_EQ(runCli("count " + region + " " + red + " --tolerance 0 --rect 11,3,12,4").out, "4\n");
+}
+
+TEST_F(CliTest, ReadTextReadsArmyDigits) {
+    Image label(21, 14, colours::white);
+    drawNumber(label, Point{2, 2}, 42, FONT_ARMIES, colours::black, colours::white);
+    const std::string image = writeImage("label.bmp", label);
+    const Result result = runCli("read-text " + image +
+                                 " --font armies --ink 0,0,0 --paper 255,255,255 --tolerance 65");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "text: 42\nnumber: 42\n");
+}
+
+TEST_F(CliTest, GlyphsPrintsTheWholeLibrary) {
+    const Result result = runCli("glyphs");
+    std::istringstream in(result.out);
+    int value = 0, count = 0, first = 0;
+    while (in >> value) {
+        if (count == 0) first = value;
+        ++count;
+    }
+    EXPECT_EQ(count, 4996);
+    EXPECT_EQ(first, FONT_STATS);
+}
+
+TEST_F(CliTest, ThinkAnswersLikeTheEngine) {
+    // Red owns everything but Argentina (13, blue, 1 army); Peru (12) holds 9.
+    std::string board;
+    for (int n = 1; n <= 42; ++n) {
+        const int owner = n == 13 ? 1 : 2;
+        const int armies = n == 12 ? 9 : 1;
+        board += std::to_string(owner) + " " + std::to_string(armies) + " " +
+                 std::to_string(100 + n) + " " + std::to_string(200 + n) + "\n";
+    }
+    const std::string file = writeText("board.txt", "# test board\n\n" + board);
+    EXPECT_EQ(runCli("think --board " + file + " --phase 2 --colour 2").out,
+              "codes: 25\nmove0: 112 212\nmove1: 113 213\n");
+    // An element demanding a click wins; pending clicks come before any board move.
+    std::string flags(26, '.');
+    flags[4] = 'X';
+    EXPECT_EQ(runCli("think --board " + file + " --phase 2 --colour 2 --flags " + flags).out,
+              "codes: 4\nmove0: -1 -1\nmove1: -1 -1\n");
+    EXPECT_EQ(runCli("think --board " + file + " --phase 2 --colour 2 --pending 7,8").out,
+              "codes: 25\nmove0: 7 8\nmove1: -1 -1\n");
+    EXPECT_EQ(runCli("think --board " + file + " --phase 0 --colour 2").out,
+              "codes:\nmove0: -1 -1\nmove1: -1 -1\n");
+}
+
+TEST_F(CliTest, SettingsPrintsLoadOrderAndSaves) {
+    const std::string ini = writeText("Marvolen.ini",
+                                      "[SPEED]\nPlaySpeed:=11\n[AUTO-PLAY]\n"
+                                      "PlayTime:=2\nAlwaysPlayAgain:=0\n");
+    const Result result = runCli("settings --ini " + ini + " --save");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              "PlaySpeed=2\nAlwaysHint=1\nMinimizeToTray=0\nAlwaysOnTop=1\nAlwaysPlayAgain=1\n"
+              "PlayTime=2\nPlaySoundOnStart2=0\nSoundFile=Marvolen.wav\noutoftime=1\n"
+              "JoiningPlayer=1\nMissingPlayer=1\n");
+    std::ifstream saved(ini);
+    const std::string text((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(text.find("PlaySpeed:=2"), std::string::npos);
+    EXPECT_NE(text.find("AlwaysPlayAgain:=1"), std::string::npos);
+}
+
+TEST_F(CliTest, BadArgumentsExitWithTwo) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    const std::string badBoard = writeText("bad.txt", "1 2 3\n");
+    const std::string garbage = writeText("garbage.bmp", "not a picture");
+    const std::string cases[] = {
+        "",
+        "no-such-command",
+        "match " + region,
+        "match " + region + " " + path("missing.bmp"),
+        "match " + region + " " + garbage,
+        "find-colour " + region + " --colour 1,2 --rect 0,0,1,1",
+        "find-colour " + region + " --colour 1,2,300 --rect 0,0,1,1",
+        "count " + region + " --colour 1,2,3",
+        "read-text " + region + " --font roman --ink 0,0,0 --paper 1,1,1 --tolerance 5",
+        "think --board " + badBoard + " --phase 1 --colour 1",
+        "think --board " + path("missing.txt") + " --phase 1 --colour 1",
+        "think --board " + badBoard + " --phase 1 --colour 1 --flags XX",
+        "settings --bogus",
+    };
+    for (const std::string& arguments : cases) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(runCli(arguments).exitCode, 2);
+    }
+}
+
+}  // namespace
+}  // namespace ardwyn
