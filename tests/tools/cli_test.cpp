@@ -12,6 +12,7 @@
 #include "imaging/bmp.h"
 #include "imaging/glyph_library.h"
 #include "imaging/glyph_render.h"
+#include "imaging/template_library.h"
 
 namespace ardwyn {
 namespace {
@@ -176,6 +177,26 @@ TEST_F(CliTest, BadArgumentsExitWithTwo) {
         SCOPED_TRACE(arguments);
         EXPECT_EQ(runCli(arguments).exitCode, 2);
     }
+}
+
+TEST_F(CliTest, TemplatesReportsReplacedAndIgnoredPictures) {
+    const TemplateLibrary library = TemplateLibrary::builtIn();
+    const Image* yes = library.find(209);
+    ASSERT_NE(yes, nullptr);
+    fs::create_directories(path("templates"));
+    Image replacement(yes->width(), yes->height(), Colour::fromRgb(1, 2, 3));
+    writeImage("templates/209.bmp", replacement);
+    writeImage("templates/995.bmp", Image(3, 3, colours::white));
+    writeText("templates/210.bmp", "garbage");
+    const Result result = runCli("templates --folder " + path("templates"));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("replaced: 209\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("ignored: "), std::string::npos);
+    EXPECT_NE(result.out.find("995.bmp: expected 33x28, found 3x3"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("210.bmp"), std::string::npos);
+    EXPECT_NE(result.out.find("1 replaced, 2 ignored"), std::string::npos);
+    EXPECT_EQ(runCli("templates --folder " + path("nowhere")).exitCode, 2);
 }
 
 }  // namespace

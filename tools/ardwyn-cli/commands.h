@@ -17,6 +17,7 @@ int runReadText(const Words& words, std::ostream& out);
 int runGlyphs(const Words& words, std::ostream& out);
 int runThink(const Words& words, std::ostream& out);
 int runSettings(const Words& words, std::ostream& out);
+int runTemplates(const Words& words, std::ostream& out);
 #ifdef ARDWYN_HAVE_SIM
 int runRender(const Words& words, std::ostream& out);
 int runAnalyse(const Words& words, std::ostream& out);

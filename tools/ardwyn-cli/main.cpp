@@ -25,6 +25,9 @@ l,t,r,b with all four edges inclusive.
         FILE: 42 lines "owner armies x y" in territory order; blank lines and
         lines starting with # are skipped.
   settings [--ini FILE] [--save]
+  templates [--folder DIR]
+        checks user-captured template pictures (DIR/<id>.bmp, default: the
+        templates folder beside the executable) as the program reads them.
 )";
 
 }  // namespace
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<int(const Words&, std::ostream&)>> commands = {
         {"match", runMatch},        {"find-colour", runFindColour}, {"count", runCount},
         {"read-text", runReadText}, {"glyphs", runGlyphs},          {"think", runThink},
-        {"settings", runSettings},
+        {"settings", runSettings},  {"templates", runTemplates},
 #ifdef ARDWYN_HAVE_SIM
         {"render", runRender},      {"analyse", runAnalyse},
 #endif
