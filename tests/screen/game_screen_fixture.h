@@ -96,7 +96,7 @@ class GameScreenTest : public ::testing::Test {
     }
 
     Image& canvas() { return desk.canvas(win); }
-    void clearCanvas() { fillRect(Rect{0, 0, kW - 1, kH - 1}, kPageGrey); }
+    void clearCanvas() { canvas() = Image(canvas().width(), canvas().height(), kPageGrey); }
 
     void fillRect(const Rect& r, Colour c) {
         for (std::int32_t y = r.top; y <= r.bottom; ++y) {
