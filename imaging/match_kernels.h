@@ -1,17 +1,18 @@
 #pragma once
-// Inner loops of the template search, in two flavours with the same contract:
-// a portable one of plain loops and one on SSE2 (the x86-64 baseline, so
-// every x86-64 build has it, MinGW included). The search picks one at compile
-// time; tests run both.
+// Inner loops of the template search, in up to three flavours with the same
+// contract: plain loops (any target), SSE2 (the x86-64 baseline, so every
+// x86-64 build has it, MinGW included) and AVX2 (compiled for x86 with GCC or
+// Clang, chosen at run time when the processor has it). Tests run them all.
 //
 // A colour test is a per-channel inclusive range: pixel channel p matches
 // colour channel c under tolerance t (0..255) exactly when
 // max(c - t, 0) <= p <= min(c + t, 255), which is the pixel match rule
-// |p - c| <= t. Working on ranges lets SSE2 test 16 channels with two
-// saturating subtractions.
+// |p - c| <= t. Ranges let SIMD test every channel with two saturating
+// subtractions.
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "imaging/colour.h"
@@ -19,6 +20,9 @@
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define ARDWYN_MATCH_SSE2 1
 #include <emmintrin.h>
+#if defined(__GNUC__)
+#define ARDWYN_MATCH_AVX2 1
+#endif
 #endif
 
 namespace ardwyn::match_detail {
@@ -40,30 +44,39 @@ struct ColourRange {
         return r;
     }
 
+    // Branch-free: the bytes are spread over 16-bit lanes whose bit 8 survives
+    // a subtraction exactly when it did not borrow, i.e. when lo <= p (resp. p <= hi).
     [[nodiscard]] bool contains(Colour p) const {
+        constexpr std::uint32_t kLanes = 0x00FF00FFu, kGuard = 0x01000100u;
         const std::uint32_t v = p.packed();
-        for (int shift = 0; shift < 32; shift += 8) {
-            const std::uint32_t ch = (v >> shift) & 0xFF;
-            if (ch < ((lo >> shift) & 0xFF) || ch > ((hi >> shift) & 0xFF)) return false;
-        }
-        return true;
+        const std::uint32_t ve = v & kLanes, vo = (v >> 8) & kLanes;
+        const std::uint32_t le = lo & kLanes, lodd = (lo >> 8) & kLanes;
+        const std::uint32_t he = hi & kLanes, hodd = (hi >> 8) & kLanes;
+        const std::uint32_t ok = ((ve | kGuard) - le) & ((he | kGuard) - ve) &
+                                 ((vo | kGuard) - lodd) & ((hodd | kGuard) - vo);
+        return (ok & kGuard) == kGuard;
     }
 };
 
-// Plain loops; the reference flavour and the one for targets without SSE2.
+// Plain loops; the flavour for targets without SSE2.
 struct PortableKernel {
-    // Bit i set when pixels[i] lies in `range`, for i < n <= 64.
-    [[nodiscard]] static std::uint64_t rangeMask(const Colour* pixels, int n, ColourRange range) {
-        std::uint64_t mask = 0;
-        for (int i = 0; i < n; ++i)
-            if (range.contains(pixels[i])) mask |= std::uint64_t{1} << i;
-        return mask;
+    // For each of `rows` rows of n pixels starting `stride` pixels apart:
+    // bit i % 64 of out[i / 64] set when pixels[i] lies in `range`. Writes
+    // (n + 63) / 64 words per row, row after row.
+    static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
+                           ColourRange range, std::uint64_t* out) {
+        for (int r = 0; r < rows; ++r, pixels += stride) out = rowMasks(pixels, n, range, out);
     }
-
-    [[nodiscard]] static int countInRange(const Colour* pixels, int n, ColourRange range) {
-        int count = 0;
-        for (int i = 0; i < n; ++i) count += range.contains(pixels[i]) ? 1 : 0;
-        return count;
+    static std::uint64_t* rowMasks(const Colour* pixels, int n, ColourRange range,
+                                   std::uint64_t* out) {
+        for (int base = 0; base < n; base += 64) {
+            const int m = std::min(64, n - base);
+            std::uint64_t mask = 0;
+            for (int i = 0; i < m; ++i)
+                mask |= static_cast<std::uint64_t>(range.contains(pixels[base + i])) << i;
+            *out++ = mask;
+        }
+        return out;
     }
 
     // Every region pixel matches the template pixel beside it under `tolerance` (0..255).
@@ -71,6 +84,15 @@ struct PortableKernel {
                                          int tolerance) {
         for (int i = 0; i < n; ++i)
             if (!matches(region[i], templ[i], tolerance)) return false;
+        return true;
+    }
+
+    // The w x h template (rows `w` pixels apart) against the region block at
+    // `region` (rows `stride` pixels apart), row by row from the top.
+    [[nodiscard]] static bool blockMatches(const Colour* region, std::ptrdiff_t stride,
+                                           const Colour* templ, int w, int h, int tolerance) {
+        for (int y = 0; y < h; ++y, region += stride, templ += w)
+            if (!rowMatches(region, templ, w, tolerance)) return false;
         return true;
     }
 };
@@ -91,53 +113,75 @@ struct Sse2Kernel {
         return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(z)));
     }
 
-    [[nodiscard]] static std::uint64_t rangeMask(const Colour* pixels, int n, ColourRange range) {
+    static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
+                           ColourRange range, std::uint64_t* out) {
         const __m128i lo = _mm_set1_epi32(static_cast<int>(range.lo));
         const __m128i hi = _mm_set1_epi32(static_cast<int>(range.hi));
-        std::uint64_t mask = 0;
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
-            const unsigned a = zeroPixels(outside(load4(pixels + i), lo, hi));
-            const unsigned b = zeroPixels(outside(load4(pixels + i + 4), lo, hi));
-            mask |= static_cast<std::uint64_t>(a | (b << 4)) << i;
+        for (int r = 0; r < rows; ++r, pixels += stride) {
+            for (int base = 0; base < n; base += 64) {
+                const Colour* p = pixels + base;
+                const int m = std::min(64, n - base);
+                std::uint64_t mask = 0;
+                int i = 0;
+                for (; i + 8 <= m; i += 8) {
+                    const unsigned a = zeroPixels(outside(load4(p + i), lo, hi));
+                    const unsigned b = zeroPixels(outside(load4(p + i + 4), lo, hi));
+                    mask |= static_cast<std::uint64_t>(a | (b << 4)) << i;
+                }
+                for (; i < m; ++i) mask |= static_cast<std::uint64_t>(range.contains(p[i])) << i;
+                *out++ = mask;
+            }
         }
-        for (; i + 4 <= n; i += 4)
-            mask |= static_cast<std::uint64_t>(zeroPixels(outside(load4(pixels + i), lo, hi))) << i;
-        for (; i < n; ++i)
-            if (range.contains(pixels[i])) mask |= std::uint64_t{1} << i;
-        return mask;
     }
 
-    [[nodiscard]] static int countInRange(const Colour* pixels, int n, ColourRange range) {
-        const __m128i lo = _mm_set1_epi32(static_cast<int>(range.lo));
-        const __m128i hi = _mm_set1_epi32(static_cast<int>(range.hi));
-        int count = 0;
-        int i = 0;
-        for (; i + 4 <= n; i += 4)
-            count += std::popcount(zeroPixels(outside(load4(pixels + i), lo, hi)));
-        for (; i < n; ++i) count += range.contains(pixels[i]) ? 1 : 0;
-        return count;
+    // Tolerance in bytes 0-2; byte 3 gets the full range so that it never fails.
+    [[nodiscard]] static __m128i toleranceVector(int tolerance) {
+        return _mm_set1_epi32(
+            static_cast<int>(0xFF000000u | static_cast<std::uint32_t>(tolerance) * 0x010101u));
+    }
+    [[nodiscard]] static bool fourMatch(const Colour* region, const Colour* templ, __m128i tol) {
+        const __m128i t = load4(templ);
+        return zeroPixels(outside(load4(region), _mm_subs_epu8(t, tol), _mm_adds_epu8(t, tol))) ==
+               0xF;
     }
 
     [[nodiscard]] static bool rowMatches(const Colour* region, const Colour* templ, int n,
                                          int tolerance) {
-        if (n < 4) return PortableKernel::rowMatches(region, templ, n, tolerance);
-        // Byte 3 gets the full range so that it never fails.
-        const __m128i tol = _mm_set1_epi32(
-            static_cast<int>(0xFF000000u | static_cast<std::uint32_t>(tolerance) * 0x010101u));
-        auto fourMatch = [&](int i) {
-            const __m128i t = load4(templ + i);
-            const __m128i bad =
-                outside(load4(region + i), _mm_subs_epu8(t, tol), _mm_adds_epu8(t, tol));
-            return zeroPixels(bad) == 0xF;
-        };
+        return n < 4 ? PortableKernel::rowMatches(region, templ, n, tolerance)
+                     : rowMatches4(region, templ, n, toleranceVector(tolerance));
+    }
+    // n >= 4.
+    [[nodiscard]] static bool rowMatches4(const Colour* region, const Colour* templ, int n,
+                                          __m128i tol) {
         int i = 0;
         for (; i + 4 <= n; i += 4)
-            if (!fourMatch(i)) return false;
+            if (!fourMatch(region + i, templ + i, tol)) return false;
         // The last four pixels again, overlapping what was already checked.
-        return i == n || fourMatch(n - 4);
+        return i == n || fourMatch(region + n - 4, templ + n - 4, tol);
+    }
+
+    [[nodiscard]] static bool blockMatches(const Colour* region, std::ptrdiff_t stride,
+                                           const Colour* templ, int w, int h, int tolerance) {
+        if (w < 4) return PortableKernel::blockMatches(region, stride, templ, w, h, tolerance);
+        const __m128i tol = toleranceVector(tolerance);
+        for (int y = 0; y < h; ++y, region += stride, templ += w)
+            if (!rowMatches4(region, templ, w, tol)) return false;
+        return true;
     }
 };
+#endif
+
+#ifdef ARDWYN_MATCH_AVX2
+// Defined in match_kernels_avx2.cpp; call only when avx2Supported().
+struct Avx2Kernel {
+    static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
+                           ColourRange range, std::uint64_t* out);
+    [[nodiscard]] static bool rowMatches(const Colour* region, const Colour* templ, int n,
+                                         int tolerance);
+    [[nodiscard]] static bool blockMatches(const Colour* region, std::ptrdiff_t stride,
+                                           const Colour* templ, int w, int h, int tolerance);
+};
+[[nodiscard]] bool avx2Supported();
 #endif
 
 }  // namespace ardwyn::match_detail

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "imaging/match_kernels.h"
 
@@ -13,18 +14,22 @@ namespace {
 
 using match_detail::ColourRange;
 
-constexpr int kChunk = 64;          // positions tested per probe call (one mask bit each)
 constexpr int kMaxCandidates = 12;  // template pixels considered as probes
-constexpr int kMaxProbes = 8;       // probes actually used, rarest first
-// Below this many surviving positions in a chunk, checking them one by one
-// is cheaper than another probe over the whole chunk.
+constexpr int kMaxProbes = 8;       // probes actually used
+constexpr int kMaxSamples = 16;     // sample stretches of up to 64 positions
+// Searches with fewer positions than this choose among fewer probes, so that
+// choosing stays cheap next to searching.
+constexpr std::int64_t kSmallSearch = 8192;
+// Positions whose first probe is tested in one kernel call (fixed stack buffer).
+constexpr int kRowWords = 16;
+// Below this many surviving positions in a word, checking them one by one
+// is cheaper than another probe over the whole word.
 constexpr int kVerifyDirectly = 2;
 
 struct Probe {
     std::int32_t x = 0;
     std::int32_t y = 0;
     ColourRange range;
-    int hits = 0;  // matches in the region sample
 };
 
 struct ProbeSet {
@@ -32,79 +37,112 @@ struct ProbeSet {
     int size = 0;
 };
 
-// Template pixels on an up-to-8x8 grid, distinct colours first (two pixels
-// that one region pixel could both match would filter the same positions),
-// then other grid pixels to make up the number.
-ProbeSet pickCandidates(const Image& templ, int tolerance) {
+struct Effort {
+    int grid;        // template pixels are taken from a grid x grid lattice
+    int candidates;  // at most this many are considered
+    int distinct;    // of which at most this many for their distinct colours
+    int probes;      // and this many are used
+};
+
+Effort effortFor(std::int64_t positions) {
+    return positions < kSmallSearch ? Effort{4, 5, 4, 4}
+                                    : Effort{8, kMaxCandidates, kMaxProbes, kMaxProbes};
+}
+
+// Template pixels on the grid, distinct colours first (two pixels that one
+// region pixel could both match would filter the same positions), then other
+// grid pixels, spread out, to make up the number.
+ProbeSet pickCandidates(const Image& templ, int tolerance, const Effort& effort) {
     const std::int32_t bw = templ.width(), bh = templ.height();
-    const std::int32_t gx = std::min<std::int32_t>(bw, 8), gy = std::min<std::int32_t>(bh, 8);
+    const int gx = static_cast<int>(std::min<std::int32_t>(bw, effort.grid));
+    const int gy = static_cast<int>(std::min<std::int32_t>(bh, effort.grid));
+    // Cell centres along each axis.
+    std::array<std::int32_t, 8> xs{}, ys{};
+    for (int i = 0; i < gx; ++i)
+        xs[static_cast<std::size_t>(i)] =
+            static_cast<std::int32_t>((2 * std::int64_t{i} + 1) * bw / (2 * gx));
+    for (int i = 0; i < gy; ++i)
+        ys[static_cast<std::size_t>(i)] =
+            static_cast<std::int32_t>((2 * std::int64_t{i} + 1) * bh / (2 * gy));
+    auto gridPoint = [&](int i) {
+        return Point{xs[static_cast<std::size_t>(i % gx)], ys[static_cast<std::size_t>(i / gx)]};
+    };
     ProbeSet set;
     std::array<bool, 64> taken{};
-    auto gridPoint = [&](int i) {
-        const std::int32_t cx = i % gx, cy = i / gx;
-        return Point{
-            static_cast<std::int32_t>((2 * static_cast<std::int64_t>(cx) + 1) * bw / (2 * gx)),
-            static_cast<std::int32_t>((2 * static_cast<std::int64_t>(cy) + 1) * bh / (2 * gy))};
-    };
     const int cells = gx * gy;
-    for (int i = 0; i < cells && set.size < kMaxProbes; ++i) {
-        const Point p = gridPoint(i);
-        const Colour c = templ.pixel(p.x, p.y);
-        bool seen = false;
-        for (int k = 0; k < set.size && !seen; ++k) seen = set.probes[k].range.contains(c);
-        if (seen) continue;
-        set.probes[set.size++] = {p.x, p.y, ColourRange::around(c, tolerance), 0};
-        taken[i] = true;
+    for (int cy = 0, i = 0; cy < gy && set.size < effort.distinct; ++cy) {
+        for (int cx = 0; cx < gx && set.size < effort.distinct; ++cx, ++i) {
+            const Point p{xs[static_cast<std::size_t>(cx)], ys[static_cast<std::size_t>(cy)]};
+            const Colour c = templ.pixel(p.x, p.y);
+            bool seen = false;
+            for (int k = 0; k < set.size && !seen; ++k) seen = set.probes[k].range.contains(c);
+            if (seen) continue;
+            set.probes[set.size++] = {p.x, p.y, ColourRange::around(c, tolerance)};
+            taken[static_cast<std::size_t>(i)] = true;
+        }
     }
-    // Spread the make-up pixels over the grid rather than taking its top rows.
-    const int spare = cells - set.size;
-    const int wanted = std::min(kMaxCandidates - set.size, spare);
+    const int wanted = std::min(effort.candidates - set.size, cells - set.size);
     for (int j = 0, i = 0; j < wanted; ++j) {
-        int target = static_cast<int>((static_cast<std::int64_t>(j) * cells) / wanted);
-        i = std::max(i, target);
-        while (i < cells && taken[i]) ++i;
+        i = std::max(i, j * cells / wanted);
+        while (i < cells && taken[static_cast<std::size_t>(i)]) ++i;
         if (i >= cells) break;
         const Point p = gridPoint(i);
-        set.probes[set.size++] = {p.x, p.y, ColourRange::around(templ.pixel(p.x, p.y), tolerance),
-                                  0};
-        taken[i] = true;
+        set.probes[set.size++] = {p.x, p.y, ColourRange::around(templ.pixel(p.x, p.y), tolerance)};
+        taken[static_cast<std::size_t>(i)] = true;
     }
     return set;
 }
 
-// Counts each candidate's matches over short segments spread across the
-// region and orders the candidates rarest first. The sample grows with the
-// number of positions so that it stays a small share of the search.
+// Orders the candidates so that each one rules out the most of what the ones
+// before it let through, judged on stretches of positions spread over the
+// search, and keeps the first `keep`. Greedy on joint outcomes rather than on
+// each pixel's own rarity: on text, pixels of the same colour pass at the same
+// places and add little to each other.
 template <class Kernel>
-void rankByRarity(ProbeSet& set, const Image& region, std::int64_t positions) {
-    const std::int32_t aw = region.width(), ah = region.height();
-    const std::int64_t budget = std::clamp<std::int64_t>(positions / 16, 32, 1024);
-    const std::int32_t segment = std::min<std::int32_t>(aw, 32);
-    const std::int32_t segments =
-        static_cast<std::int32_t>(std::max<std::int64_t>(1, budget / segment));
-    const std::int32_t xSpan = aw - segment + 1;
-    for (std::int32_t s = 0; s < segments; ++s) {
-        const auto y = static_cast<std::int32_t>((2 * static_cast<std::int64_t>(s) + 1) * ah /
-                                                 (2 * static_cast<std::int64_t>(segments)));
-        const std::int32_t x =
-            static_cast<std::int32_t>((static_cast<std::int64_t>(s) * 97) % xSpan);
-        const Colour* row = region.scanline(y) + x;
-        for (int k = 0; k < set.size; ++k)
-            set.probes[k].hits += Kernel::countInRange(row, segment, set.probes[k].range);
+void orderProbes(ProbeSet& set, const Image& region, std::int32_t nx, std::int32_t ny, int keep) {
+    const std::int64_t positions = static_cast<std::int64_t>(nx) * ny;
+    const int span = static_cast<int>(std::min<std::int32_t>(nx, 64));
+    const int samples = static_cast<int>(std::clamp<std::int64_t>(
+        positions / 16 / span, 1, std::min<std::int64_t>(kMaxSamples, ny)));
+    std::array<std::array<std::uint64_t, kMaxSamples>, kMaxCandidates> pass;
+    for (int s = 0; s < samples; ++s) {
+        const auto oy = static_cast<std::int32_t>((2 * static_cast<std::int64_t>(s) + 1) * ny /
+                                                  (2 * static_cast<std::int64_t>(samples)));
+        const auto ox = static_cast<std::int32_t>((static_cast<std::int64_t>(s) * 97) %
+                                                  (static_cast<std::int64_t>(nx) - span + 1));
+        for (int k = 0; k < set.size; ++k) {
+            const Probe& p = set.probes[k];
+            Kernel::rangeMasks(region.scanline(oy + p.y) + ox + p.x, 0, 1, span, p.range,
+                               &pass[k][s]);
+        }
     }
-    std::stable_sort(set.probes.begin(), set.probes.begin() + set.size,
-                     [](const Probe& a, const Probe& b) { return a.hits < b.hits; });
-    set.size = std::min(set.size, kMaxProbes);
+    std::array<std::uint64_t, kMaxSamples> alive;
+    alive.fill(span == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1);
+    ProbeSet ordered;
+    std::array<bool, kMaxCandidates> used{};
+    while (ordered.size < std::min(set.size, keep)) {
+        int best = -1;
+        int bestLeft = std::numeric_limits<int>::max();
+        for (int k = 0; k < set.size; ++k) {
+            if (used[k]) continue;
+            int left = 0;
+            for (int s = 0; s < samples; ++s) left += std::popcount(alive[s] & pass[k][s]);
+            if (left < bestLeft) best = k, bestLeft = left;
+        }
+        used[best] = true;
+        ordered.probes[ordered.size++] = set.probes[best];
+        for (int s = 0; s < samples; ++s) alive[s] &= pass[best][s];
+        // Once nothing in the sample survives, judge the rest on their own.
+        if (bestLeft == 0) alive.fill(~std::uint64_t{0});
+    }
+    set = ordered;
 }
 
 template <class Kernel>
 bool fullMatch(const Image& region, const Image& templ, std::int32_t ox, std::int32_t oy,
                int tolerance) {
-    const std::int32_t bw = templ.width();
-    for (std::int32_t y = 0; y < templ.height(); ++y)
-        if (!Kernel::rowMatches(region.scanline(oy + y) + ox, templ.scanline(y), bw, tolerance))
-            return false;
-    return true;
+    return Kernel::blockMatches(region.scanline(oy) + ox, region.width(), templ.scanline(0),
+                                templ.width(), templ.height(), tolerance);
 }
 
 template <class Kernel>
@@ -118,25 +156,46 @@ bool search(const Image& region, const Image& templ, int tolerance, Point& centr
     tolerance = std::min(tolerance, 255);
 
     const std::int32_t nx = aw - bw + 1, ny = ah - bh + 1;
-    ProbeSet probes = pickCandidates(templ, tolerance);
-    rankByRarity<Kernel>(probes, region, static_cast<std::int64_t>(nx) * ny);
+    const Effort effort = effortFor(static_cast<std::int64_t>(nx) * ny);
+    ProbeSet probes = pickCandidates(templ, tolerance, effort);
+    orderProbes<Kernel>(probes, region, nx, ny, effort.probes);
     const Probe& first = probes.probes[0];
 
-    for (std::int32_t oy = 0; oy < ny; ++oy) {
-        const Colour* firstRow = region.scanline(oy + first.y) + first.x;
-        for (std::int32_t c = 0; c < nx; c += kChunk) {
-            const int n = static_cast<int>(std::min<std::int32_t>(kChunk, nx - c));
-            std::uint64_t mask = Kernel::rangeMask(firstRow + c, n, first.range);
-            for (int k = 1; k < probes.size && std::popcount(mask) > kVerifyDirectly; ++k) {
-                const Probe& p = probes.probes[k];
-                mask &= Kernel::rangeMask(region.scanline(oy + p.y) + p.x + c, n, p.range);
-            }
-            // Lowest bit first keeps the row-major order.
-            for (; mask != 0; mask &= mask - 1) {
-                const std::int32_t ox = c + std::countr_zero(mask);
-                if (fullMatch<Kernel>(region, templ, ox, oy, tolerance)) {
-                    centre = {ox + bw / 2, oy + bh / 2};
-                    return true;
+    // The first probe is tested over whole rows of positions, several rows
+    // per kernel call when they are short. Rows wider than the buffer go in
+    // stretches, one row per call, so row-major order holds either way.
+    const int stretchMax = static_cast<int>(std::min<std::int32_t>(nx, kRowWords * 64));
+    const int wordsPerRow = (stretchMax + 63) / 64;
+    const int rowsPerCall = kRowWords / wordsPerRow;
+    std::array<std::uint64_t, kRowWords> words;
+    for (std::int32_t oy0 = 0; oy0 < ny; oy0 += rowsPerCall) {
+        const int rows = static_cast<int>(std::min<std::int32_t>(rowsPerCall, ny - oy0));
+        for (std::int32_t start = 0; start < nx; start += stretchMax) {
+            const int stretch = static_cast<int>(std::min<std::int32_t>(stretchMax, nx - start));
+            const int wordsUsed = (stretch + 63) / 64;
+            Kernel::rangeMasks(region.scanline(oy0 + first.y) + first.x + start, aw, rows, stretch,
+                               first.range, words.data());
+            for (int r = 0; r < rows; ++r) {
+                const std::int32_t oy = oy0 + r;
+                for (int w = 0; w < wordsUsed; ++w) {
+                    std::uint64_t mask = words[static_cast<std::size_t>(r * wordsUsed + w)];
+                    const std::int32_t c = start + w * 64;
+                    const int n = std::min(64, stretch - w * 64);
+                    for (int k = 1; k < probes.size && std::popcount(mask) > kVerifyDirectly; ++k) {
+                        const Probe& p = probes.probes[k];
+                        std::uint64_t next = 0;
+                        Kernel::rangeMasks(region.scanline(oy + p.y) + p.x + c, 0, 1, n, p.range,
+                                           &next);
+                        mask &= next;
+                    }
+                    // Lowest bit first keeps the row-major order.
+                    for (; mask != 0; mask &= mask - 1) {
+                        const std::int32_t ox = c + std::countr_zero(mask);
+                        if (fullMatch<Kernel>(region, templ, ox, oy, tolerance)) {
+                            centre = {ox + bw / 2, oy + bh / 2};
+                            return true;
+                        }
+                    }
                 }
             }
         }
@@ -146,23 +205,40 @@ bool search(const Image& region, const Image& templ, int tolerance, Point& centr
 
 }  // namespace
 
-bool simdMatchKernelAvailable() {
+bool matchKernelAvailable(MatchKernel kernel) {
+    switch (kernel) {
+        case MatchKernel::portable:
+        case MatchKernel::best:
+            return true;
+        case MatchKernel::sse2:
 #ifdef ARDWYN_MATCH_SSE2
-    return true;
+            return true;
 #else
-    return false;
+            return false;
 #endif
+        case MatchKernel::avx2:
+#ifdef ARDWYN_MATCH_AVX2
+            return match_detail::avx2Supported();
+#else
+            return false;
+#endif
+    }
+    return false;
 }
 
 bool matchTemplateFast(const Image& region, const Image& templ, int tolerance, Point& centre,
                        MatchKernel kernel) {
-#ifdef ARDWYN_MATCH_SSE2
-    if (kernel == MatchKernel::simd)
-        return search<match_detail::Sse2Kernel>(region, templ, tolerance, centre);
-#else
-    (void)kernel;
+    using namespace match_detail;
+#ifdef ARDWYN_MATCH_AVX2
+    if ((kernel == MatchKernel::best || kernel == MatchKernel::avx2) && avx2Supported())
+        return search<Avx2Kernel>(region, templ, tolerance, centre);
 #endif
-    return search<match_detail::PortableKernel>(region, templ, tolerance, centre);
+#ifdef ARDWYN_MATCH_SSE2
+    if (kernel != MatchKernel::portable)
+        return search<Sse2Kernel>(region, templ, tolerance, centre);
+#endif
+    (void)kernel;
+    return search<PortableKernel>(region, templ, tolerance, centre);
 }
 
 }  // namespace ardwyn

@@ -16,16 +16,18 @@ namespace ardwyn {
 
 enum class MatchKernel {
     portable,  // plain loops, any target
-    simd,      // SSE2 where the target has it, otherwise the portable loops
+    sse2,      // x86 with SSE2 (every x86-64)
+    avx2,      // x86 whose processor has AVX2, built with GCC or Clang
+    best,      // the fastest of the above that this build and processor have
 };
 
-// Whether MatchKernel::simd really runs SIMD code in this build.
-[[nodiscard]] bool simdMatchKernelAvailable();
+// Whether `kernel` can run here; an unavailable one runs the portable loops.
+[[nodiscard]] bool matchKernelAvailable(MatchKernel kernel);
 
 // First match of `templ` in `region` under the per-channel `tolerance`
 // (palettised regions: exact). On success writes the centre
 // (ox + w/2, oy + h/2) to `centre`; on failure leaves it.
 bool matchTemplateFast(const Image& region, const Image& templ, int tolerance, Point& centre,
-                       MatchKernel kernel = MatchKernel::simd);
+                       MatchKernel kernel = MatchKernel::best);
 
 }  // namespace ardwyn

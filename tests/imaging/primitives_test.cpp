@@ -29,15 +29,20 @@ struct Matcher {
     const char* name;
     bool (*run)(const Image&, const Image&, int, Point&);
 };
+template <MatchKernel K>
+bool fastWith(const Image& region, const Image& templ, int tolerance, Point& centre) {
+    return matchTemplateFast(region, templ, tolerance, centre, K);
+}
+bool fuzzyZero(const Image& region, const Image& templ, int tolerance, Point& centre) {
+    return matchTemplateFuzzy(region, templ, tolerance, 0, centre);
+}
 const Matcher kMatchers[] = {
     {"matchTemplate", matchTemplate},
     {"reference", matchTemplateReference},
-    {"portable", [](const Image& r, const Image& t, int tol,
-                    Point& c) { return matchTemplateFast(r, t, tol, c, MatchKernel::portable); }},
-    {"simd", [](const Image& r, const Image& t, int tol,
-                Point& c) { return matchTemplateFast(r, t, tol, c, MatchKernel::simd); }},
-    {"fuzzy 0%", [](const Image& r, const Image& t, int tol,
-                    Point& c) { return matchTemplateFuzzy(r, t, tol, 0, c); }},
+    {"portable", fastWith<MatchKernel::portable>},
+    {"sse2", fastWith<MatchKernel::sse2>},
+    {"avx2", fastWith<MatchKernel::avx2>},
+    {"fuzzy 0%", fuzzyZero},
 };
 
 // Runs every matcher; all must give `found` and, when found, `centre`, and
@@ -101,6 +106,16 @@ TEST(MatchTemplate, HigherOccurrenceWinsThenLeftOne) {
     expectAllMatchers(region, templ, 0, true, {92, 12});
     paste(region, templ, 70, 10);  // same height, further left
     expectAllMatchers(region, templ, 0, true, {72, 12});
+}
+
+TEST(MatchTemplate, WideRegionKeepsRowMajorOrderAcrossStretches) {
+    // Rows of more than a thousand positions are probed in parts; a match far
+    // right on a row still beats one far left on the next.
+    const Image templ = noisyRegion(3, 2, 8);
+    Image region = noisyRegion(1300, 5, 9);
+    paste(region, templ, 5, 2);
+    paste(region, templ, 1200, 1);
+    expectAllMatchers(region, templ, 0, true, {1201, 2});
 }
 
 // ---- per-channel tolerance -------------------------------------------------
@@ -309,9 +324,11 @@ TEST(CutRegion, EmptyOrAbsurdRectanglesGiveAnEmptyImage) {
 
 // ---- the fast search against the plain scan ----------------------------------
 
-TEST(MatchKernels, RangeTestsAgreeWithTheMatchRule) {
+// Each kernel flavour, run through the same checks.
+template <class Kernel>
+void expectKernelFollowsTheRule(const char* name) {
     std::mt19937 rng(5);
-    std::vector<Colour> pixels(64);
+    std::vector<Colour> pixels(200);
     for (int round = 0; round < 400; ++round) {
         const Colour c = Colour::fromPacked(static_cast<std::uint32_t>(rng()));
         const int tol = static_cast<int>(rng() % 256);
@@ -324,25 +341,32 @@ TEST(MatchKernels, RangeTestsAgreeWithTheMatchRule) {
             p = rgb(ch(c.red()), ch(c.green()), ch(c.blue()));
         }
         const auto range = match_detail::ColourRange::around(c, tol);
-        const int n = static_cast<int>(rng() % 65);
-        std::uint64_t expected = 0;
-        int count = 0;
+        const int n = static_cast<int>(rng() % 201);
+        std::vector<std::uint64_t> expected(5, 0), got(5, 0xDEAD);
+        bool all = true;
         for (int i = 0; i < n; ++i) {
-            if (matches(pixels[i], c, tol)) {
-                expected |= std::uint64_t{1} << i;
-                ++count;
-            }
+            const bool m = matches(pixels[i], c, tol);
+            if (m) expected[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
+            all = all && m;
         }
-        EXPECT_EQ(match_detail::PortableKernel::rangeMask(pixels.data(), n, range), expected);
-        EXPECT_EQ(match_detail::PortableKernel::countInRange(pixels.data(), n, range), count);
-#ifdef ARDWYN_MATCH_SSE2
-        EXPECT_EQ(match_detail::Sse2Kernel::rangeMask(pixels.data(), n, range), expected);
-        EXPECT_EQ(match_detail::Sse2Kernel::countInRange(pixels.data(), n, range), count);
+        Kernel::rangeMasks(pixels.data(), 0, 1, n, range, got.data());
+        for (int w = 0; w < (n + 63) / 64; ++w)
+            EXPECT_EQ(got[static_cast<std::size_t>(w)], expected[static_cast<std::size_t>(w)])
+                << name << " word " << w << " of " << n;
+        EXPECT_EQ(got[static_cast<std::size_t>((n + 63) / 64)], 0xDEADu) << name << " overran";
         const std::vector<Colour> row(static_cast<std::size_t>(n), c);
-        EXPECT_EQ(match_detail::Sse2Kernel::rowMatches(pixels.data(), row.data(), n, tol),
-                  count == n);
-#endif
+        EXPECT_EQ(Kernel::rowMatches(pixels.data(), row.data(), n, tol), all) << name;
     }
+}
+
+TEST(MatchKernels, RangeTestsAgreeWithTheMatchRule) {
+    expectKernelFollowsTheRule<match_detail::PortableKernel>("portable");
+#ifdef ARDWYN_MATCH_SSE2
+    expectKernelFollowsTheRule<match_detail::Sse2Kernel>("sse2");
+#endif
+#ifdef ARDWYN_MATCH_AVX2
+    if (match_detail::avx2Supported()) expectKernelFollowsTheRule<match_detail::Avx2Kernel>("avx2");
+#endif
 }
 
 // Screens are flat panels with strokes; random regions of that kind, with
@@ -409,7 +433,7 @@ TEST(MatchTemplateProperty, FastSearchEqualsThePlainScan) {
         const bool want = matchTemplateReference(region, templ, tol, expected);
         found += want ? 1 : 0;
         ++total;
-        for (MatchKernel k : {MatchKernel::portable, MatchKernel::simd}) {
+        for (MatchKernel k : {MatchKernel::portable, MatchKernel::sse2, MatchKernel::avx2}) {
             Point got = kUntouched;
             ASSERT_EQ(matchTemplateFast(region, templ, tol, got, k), want)
                 << "round " << round << " region " << aw << "x" << ah << " template " << bw << "x"

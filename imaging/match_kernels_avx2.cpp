@@ -1,0 +1,86 @@
+// The AVX2 flavour of the search loops. Only these functions are compiled
+// for AVX2 (by attribute), so the rest of the program runs on any x86-64;
+// the search calls them only after avx2Supported().
+
+#include "imaging/match_kernels.h"
+
+#ifdef ARDWYN_MATCH_AVX2
+#include <immintrin.h>
+
+#define ARDWYN_AVX2 __attribute__((target("avx2")))
+
+namespace ardwyn::match_detail {
+
+namespace {
+
+// Bit per pixel of the eight at `p`: set when every channel lies in [lo, hi].
+ARDWYN_AVX2 inline unsigned inRange8(const Colour* p, __m256i lo, __m256i hi) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i bad = _mm256_or_si256(_mm256_subs_epu8(v, hi), _mm256_subs_epu8(lo, v));
+    const __m256i ok = _mm256_cmpeq_epi32(bad, _mm256_setzero_si256());
+    return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ok)));
+}
+
+// Every one of the eight region pixels matches its template pixel under `tol`.
+ARDWYN_AVX2 inline bool eightMatch(const Colour* region, const Colour* templ, __m256i tol) {
+    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(templ));
+    return inRange8(region, _mm256_subs_epu8(t, tol), _mm256_adds_epu8(t, tol)) == 0xFF;
+}
+
+}  // namespace
+
+ARDWYN_AVX2 void Avx2Kernel::rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows,
+                                        int n, ColourRange range, std::uint64_t* out) {
+    const __m256i lo = _mm256_set1_epi32(static_cast<int>(range.lo));
+    const __m256i hi = _mm256_set1_epi32(static_cast<int>(range.hi));
+    for (int r = 0; r < rows; ++r, pixels += stride)
+        for (int base = 0; base < n; base += 64) {
+            const Colour* p = pixels + base;
+            const int m = std::min(64, n - base);
+            std::uint64_t mask = 0;
+            int i = 0;
+            for (; i + 8 <= m; i += 8)
+                mask |= static_cast<std::uint64_t>(inRange8(p + i, lo, hi)) << i;
+            for (; i < m; ++i) mask |= static_cast<std::uint64_t>(range.contains(p[i])) << i;
+            *out++ = mask;
+        }
+}
+
+// Tolerance in bytes 0-2; byte 3 gets the full range so that it never fails.
+ARDWYN_AVX2 inline __m256i toleranceVector(int tolerance) {
+    return _mm256_set1_epi32(
+        static_cast<int>(0xFF000000u | static_cast<std::uint32_t>(tolerance) * 0x010101u));
+}
+
+// n >= 8.
+ARDWYN_AVX2 inline bool rowMatches8(const Colour* region, const Colour* templ, int n, __m256i tol) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (!eightMatch(region + i, templ + i, tol)) return false;
+    // The last eight pixels again, overlapping what was already checked.
+    return i == n || eightMatch(region + n - 8, templ + n - 8, tol);
+}
+
+ARDWYN_AVX2 bool Avx2Kernel::rowMatches(const Colour* region, const Colour* templ, int n,
+                                        int tolerance) {
+    return n < 8 ? Sse2Kernel::rowMatches(region, templ, n, tolerance)
+                 : rowMatches8(region, templ, n, toleranceVector(tolerance));
+}
+
+ARDWYN_AVX2 bool Avx2Kernel::blockMatches(const Colour* region, std::ptrdiff_t stride,
+                                          const Colour* templ, int w, int h, int tolerance) {
+    if (w < 8) return Sse2Kernel::blockMatches(region, stride, templ, w, h, tolerance);
+    const __m256i tol = toleranceVector(tolerance);
+    for (int y = 0; y < h; ++y, region += stride, templ += w)
+        if (!rowMatches8(region, templ, w, tol)) return false;
+    return true;
+}
+
+bool avx2Supported() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
+}  // namespace ardwyn::match_detail
+
+#endif
