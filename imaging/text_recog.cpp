@@ -89,7 +89,7 @@ std::string TextRecog::readText(const Rect& rect, Colour ink, Colour paper, int 
         }
         text.push_back(readable ? classifyGlyph(cutRegion(picture, Rect{s, top, e, bottom}), paper)
                                 : '.');
-        col = e + step - 1;
+        col = static_cast<int>(std::min<std::int64_t>(std::int64_t{e} + step - 1, width));
     }
     return text;
 }
