@@ -1,0 +1,286 @@
+#include "framework/headless/image_surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "resources/ui/ui_pictures.h"
+
+namespace ardwyn {
+
+namespace {
+
+Colour combine(Colour s, Colour d, RasterOp rop) {
+    const std::uint32_t a = s.packed(), b = d.packed();
+    switch (rop) {
+        case RasterOp::Copy:
+            return s;
+        case RasterOp::And:
+            return Colour::fromPacked(a & b);
+        case RasterOp::Xor:
+            return Colour::fromPacked(a ^ b);
+        case RasterOp::Or:
+            return Colour::fromPacked(a | b);
+    }
+    return s;
+}
+
+bool inside(const Rect& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+}  // namespace
+
+ImageSurface::ImageSurface(Image* canvas, Point origin, Size clientSize, Rect clip, PaintLog* log,
+                           std::function<void()> onEnd)
+    : canvas_(canvas),
+      origin_(origin),
+      clientSize_(clientSize),
+      clip_(clip),
+      clipped_(true),
+      log_(log),
+      onEnd_(std::move(onEnd)) {}
+
+ImageSurface::~ImageSurface() {
+    if (onEnd_) onEnd_();
+}
+
+Size ImageSurface::size() const {
+    if (canvas_ != nullptr) return clientSize_;
+    return bitmap_ != nullptr ? bitmap_->size() : Size{1, 1};
+}
+
+CBitmap* ImageSurface::selectBitmap(CBitmap* bitmap) {
+    if (canvas_ != nullptr) return nullptr;  // a window's surface has no bitmap
+    CBitmap* previous = bitmap_;
+    bitmap_ = bitmap;
+    return previous;
+}
+
+Colour ImageSurface::setBkColour(Colour c) {
+    return std::exchange(bk_, c);
+}
+Colour ImageSurface::setTextColour(Colour c) {
+    return std::exchange(text_, c);
+}
+BkMode ImageSurface::setBkMode(BkMode mode) {
+    return std::exchange(bkMode_, mode);
+}
+StretchMode ImageSurface::setStretchMode(StretchMode mode) {
+    return std::exchange(stretchMode_, mode);
+}
+
+Image* ImageSurface::target() const {
+    if (canvas_ != nullptr) return canvas_;
+    return bitmap_ != nullptr && bitmap_->isLoaded() ? &bitmap_->pixels() : nullptr;
+}
+
+Colour ImageSurface::read(int x, int y) const {
+    const Image* image = target();
+    if (image == nullptr) return colours::black;
+    if (canvas_ != nullptr && !inside({0, 0, clientSize_.width, clientSize_.height}, x, y))
+        return colours::black;
+    const int ix = x + origin_.x, iy = y + origin_.y;
+    return image->contains(ix, iy) ? image->pixel(ix, iy) : colours::black;
+}
+
+Colour ImageSurface::convertFrom(const ImageSurface& source, Colour c) const {
+    const bool from = source.monochrome(), to = monochrome();
+    if (from == to) return c;
+    if (to) return c == source.bk_ ? colours::white : colours::black;
+    return c == colours::white ? bk_ : text_;
+}
+
+void ImageSurface::write(int x, int y, Colour c, RasterOp rop) {
+    Image* image = target();
+    if (image == nullptr) return;
+    if (canvas_ != nullptr && !inside({0, 0, clientSize_.width, clientSize_.height}, x, y)) return;
+    if (clipped_ && !inside(clip_, x, y)) return;
+    const int ix = x + origin_.x, iy = y + origin_.y;
+    if (!image->contains(ix, iy)) return;
+    Colour result = combine(c, image->pixel(ix, iy), rop);
+    if (monochrome()) result = result == colours::black ? colours::black : colours::white;
+    image->setPixel(ix, iy, result);
+}
+
+void ImageSurface::record(DrawOp op) {
+    if (log_ != nullptr) log_->push_back(std::move(op));
+}
+
+void ImageSurface::bitBlt(const Rect& dest, const DrawSurface& source, Point from, RasterOp rop) {
+    const auto* src = dynamic_cast<const ImageSurface*>(&source);
+    if (src == nullptr) return;
+    const int w = dest.outerWidth(), h = dest.outerHeight();
+    // Read everything first: source and destination may be the same surface.
+    std::vector<Colour> pixels(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            pixels[static_cast<std::size_t>(y * w + x)] =
+                convertFrom(*src, src->read(from.x + x, from.y + y));
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            write(dest.left + x, dest.top + y, pixels[static_cast<std::size_t>(y * w + x)], rop);
+        }
+    }
+    // Copies of run-time scratch bitmaps are the plumbing of other drawing
+    // and are not recorded; their content was recorded where it was drawn.
+    if (const CBitmap* b = src->selectedBitmap(); b != nullptr && b->resourceId() != 0) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Copy;
+        op.sourceId = b->resourceId();
+        op.sourceRect = {from.x, from.y, from.x + w, from.y + h};
+        op.destRect = dest;
+        op.rop = rop;
+        record(std::move(op));
+    }
+}
+
+void ImageSurface::stretchBlt(const Rect& dest, const DrawSurface& source, const Rect& from,
+                              RasterOp rop) {
+    const auto* src = dynamic_cast<const ImageSurface*>(&source);
+    if (src == nullptr) return;
+    const int w = dest.outerWidth(), h = dest.outerHeight();
+    const int sw = from.outerWidth(), sh = from.outerHeight();
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+    std::vector<Colour> pixels(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y) {
+        const int y0 = y * sh / h;
+        const int y1 = std::max(y0 + 1, (y + 1) * sh / h);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * sw / w;
+            const int x1 = std::max(x0 + 1, (x + 1) * sw / w);
+            Colour c;
+            if (stretchMode_ == StretchMode::Halftone) {
+                // The average of the source pixels the destination pixel covers.
+                long r = 0, g = 0, b = 0, n = 0;
+                for (int sy = y0; sy < y1; ++sy) {
+                    for (int sx = x0; sx < x1; ++sx) {
+                        const Colour p =
+                            convertFrom(*src, src->read(from.left + sx, from.top + sy));
+                        r += p.red();
+                        g += p.green();
+                        b += p.blue();
+                        ++n;
+                    }
+                }
+                c = Colour::fromRgb(static_cast<std::uint8_t>((r + n / 2) / n),
+                                    static_cast<std::uint8_t>((g + n / 2) / n),
+                                    static_cast<std::uint8_t>((b + n / 2) / n));
+            } else {
+                c = convertFrom(*src, src->read(from.left + x0, from.top + y0));
+            }
+            pixels[static_cast<std::size_t>(y * w + x)] = c;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            write(dest.left + x, dest.top + y, pixels[static_cast<std::size_t>(y * w + x)], rop);
+        }
+    }
+    if (const CBitmap* b = src->selectedBitmap(); b != nullptr && b->resourceId() != 0) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Stretch;
+        op.sourceId = b->resourceId();
+        op.sourceRect = from;
+        op.destRect = dest;
+        op.rop = rop;
+        record(std::move(op));
+    }
+}
+
+void ImageSurface::fillSolidRect(const Rect& rect, Colour colour) {
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) write(x, y, colour, RasterOp::Copy);
+    }
+    // Like the system's own, the fill leaves its colour as the background colour.
+    bk_ = colour;
+    DrawOp op;
+    op.kind = DrawOp::Kind::Fill;
+    op.destRect = rect;
+    op.colour = colour;
+    record(std::move(op));
+}
+
+Size ImageSurface::characterCell(const FontSpec& font) {
+    const int h = font.height == 0 ? 16 : std::abs(font.height);
+    const int w = font.width != 0 ? std::abs(font.width) : std::max(2, h / 2);
+    return {w, h};
+}
+
+void ImageSurface::boxText(Point at, std::string_view text, const Rect* clip) {
+    const Size cell = characterCell(font_);
+    const int width = cell.width * static_cast<int>(text.size());
+    const Rect whole{at.x, at.y, at.x + width, at.y + cell.height};
+    auto put = [&](int x, int y, Colour c) {
+        if (clip == nullptr || inside(*clip, x, y)) write(x, y, c, RasterOp::Copy);
+    };
+    if (bkMode_ == BkMode::Opaque) {
+        for (int y = whole.top; y < whole.bottom; ++y) {
+            for (int x = whole.left; x < whole.right; ++x) put(x, y, bk_);
+        }
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        const int left = at.x + static_cast<int>(i) * cell.width;
+        for (int y = at.y + cell.height / 4; y < at.y + cell.height - 1; ++y) {
+            for (int x = left + 1; x < left + cell.width - 1; ++x) put(x, y, text_);
+        }
+    }
+}
+
+void ImageSurface::textOut(Point at, std::string_view text) {
+    boxText(at, text, nullptr);
+    const Size cell = characterCell(font_);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Text;
+    op.destRect = {at.x, at.y, at.x + cell.width * static_cast<int>(text.size()),
+                   at.y + cell.height};
+    op.colour = text_;
+    op.text = std::string(text);
+    op.font = font_;
+    op.bkMode = bkMode_;
+    record(std::move(op));
+}
+
+int ImageSurface::drawText(std::string_view text, const Rect& rect, unsigned format) {
+    const Size cell = characterCell(font_);
+    const int width = cell.width * static_cast<int>(text.size());
+    Point at = rect.topLeft();
+    if ((format & text_format::kCenter) != 0) at.x = rect.left + (rect.outerWidth() - width) / 2;
+    if ((format & text_format::kRight) != 0) at.x = rect.right - width;
+    if ((format & text_format::kVCenter) != 0 && (format & text_format::kSingleLine) != 0)
+        at.y = rect.top + (rect.outerHeight() - cell.height) / 2;
+    const bool clip = (format & text_format::kNoClip) == 0;
+    boxText(at, text, clip ? &rect : nullptr);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Text;
+    op.destRect = rect;
+    op.colour = text_;
+    op.text = std::string(text);
+    op.font = font_;
+    op.bkMode = bkMode_;
+    op.format = format;
+    record(std::move(op));
+    return cell.height;
+}
+
+void ImageSurface::drawIcon(Point at, int iconId) {
+    const std::optional<Image> icon = ui::loadUiPicture(iconId);
+    if (!icon) return;
+    for (int y = 0; y < icon->height(); ++y) {
+        for (int x = 0; x < icon->width(); ++x) {
+            const Colour c = icon->pixel(x, y);
+            if (c != colours::white) write(at.x + x, at.y + y, c, RasterOp::Copy);
+        }
+    }
+    DrawOp op;
+    op.kind = DrawOp::Kind::Icon;
+    op.sourceId = iconId;
+    op.sourceRect = {0, 0, icon->width(), icon->height()};
+    op.destRect = {at.x, at.y, at.x + icon->width(), at.y + icon->height()};
+    record(std::move(op));
+}
+
+}  // namespace ardwyn

@@ -1,0 +1,77 @@
+#pragma once
+// The headless drawing surface: draws into an Image (a window's canvas on
+// the simulated desktop, or the bitmap selected into a memory context) and
+// adds every operation to a paint record when it has one. Text is drawn as
+// one box per character: the record, not the pixels, tells what was written.
+
+#include <functional>
+
+#include "framework/draw_surface.h"
+#include "framework/gdi.h"
+
+namespace ardwyn {
+
+class ImageSurface : public DrawSurface {
+  public:
+    // A memory context with nothing selected.
+    ImageSurface() = default;
+    // A window's client area: client (0, 0) lies at `origin` of `canvas`,
+    // drawing is clipped to `clip` (client pixels); `onEnd` runs on destruction.
+    ImageSurface(Image* canvas, Point origin, Size clientSize, Rect clip, PaintLog* log,
+                 std::function<void()> onEnd);
+    ~ImageSurface() override;
+
+    [[nodiscard]] Size size() const override;
+    CBitmap* selectBitmap(CBitmap* bitmap) override;
+    [[nodiscard]] CBitmap* selectedBitmap() const override { return bitmap_; }
+
+    Colour setBkColour(Colour c) override;
+    Colour setTextColour(Colour c) override;
+    BkMode setBkMode(BkMode mode) override;
+    StretchMode setStretchMode(StretchMode mode) override;
+    void setFont(const FontSpec& font) override { font_ = font; }
+    [[nodiscard]] Colour bkColour() const override { return bk_; }
+    [[nodiscard]] Colour textColour() const override { return text_; }
+
+    void bitBlt(const Rect& dest, const DrawSurface& source, Point from, RasterOp rop) override;
+    void stretchBlt(const Rect& dest, const DrawSurface& source, const Rect& from,
+                    RasterOp rop) override;
+    void fillSolidRect(const Rect& rect, Colour colour) override;
+    void textOut(Point at, std::string_view text) override;
+    int drawText(std::string_view text, const Rect& rect, unsigned format) override;
+    void drawIcon(Point at, int iconId) override;
+
+    [[nodiscard]] PaintLog* paintLog() const override { return log_; }
+    void setPaintLog(PaintLog* log) override { log_ = log; }
+
+    // Character cell of the box text for a font.
+    [[nodiscard]] static Size characterCell(const FontSpec& font);
+
+  private:
+    [[nodiscard]] Image* target() const;
+    [[nodiscard]] bool monochrome() const { return bitmap_ != nullptr && bitmap_->isMonochrome(); }
+    // A pixel of this surface in its own format; black outside.
+    [[nodiscard]] Colour read(int x, int y) const;
+    // A source pixel converted to this surface's format.
+    [[nodiscard]] Colour convertFrom(const ImageSurface& source, Colour c) const;
+    void write(int x, int y, Colour c, RasterOp rop);
+    void record(DrawOp op);
+    void boxText(Point at, std::string_view text, const Rect* clip);
+
+    Image* canvas_ = nullptr;    // window surfaces
+    CBitmap* bitmap_ = nullptr;  // memory surfaces
+    Point origin_;
+    Size clientSize_;
+    Rect clip_;
+    bool clipped_ = false;
+    PaintLog* log_ = nullptr;
+    std::function<void()> onEnd_;
+
+    Colour bk_ = colours::white;
+    Colour text_ = colours::black;
+    BkMode bkMode_ = BkMode::Opaque;
+    StretchMode stretchMode_ = StretchMode::DeleteScans;
+    FontSpec font_ = defaultGuiFont();
+};
+
+}  // namespace ardwyn
