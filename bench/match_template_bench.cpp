@@ -379,13 +379,12 @@ void registerAll() {
                     state.counters["opencv_us"] = cv;
                     state.counters["opencv/fast"] = cv / fast;
                 }
-                std::printf(
-                    "%-22s fast %9.1f us  read-once %7.1f us  plain %9.1f us%s  "
-                    "fast/read %.2f  plain/fast %.0f%s\n",
-                    w.name.c_str(), fast, once, plain,
-                    cv > 0 ? (" opencv " + std::to_string(cv) + " us").c_str() : "", fast / once,
-                    plain / fast,
-                    cv > 0 ? ("  opencv/fast " + std::to_string(cv / fast)).c_str() : "");
+                std::printf("%-20s fast %8.1f us | read once %7.1f us | plain %9.1f us",
+                            w.name.c_str(), fast, once, plain);
+                if (cv > 0) std::printf(" | opencv %9.1f us", cv);
+                std::printf(" || fast/read %.2f  plain/fast %.0f", fast / once, plain / fast);
+                if (cv > 0) std::printf("  opencv/fast %.0f", cv / fast);
+                std::printf("\n");
             })
             ->Iterations(1)
             ->Unit(benchmark::kMicrosecond);

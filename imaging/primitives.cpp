@@ -24,7 +24,7 @@ Image cutRegion(const Image& source, const Rect& rect) {
     // allocation that cannot succeed.
     const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
-    if (w <= 0 || h <= 0 || w * h > kMaxCutPixels)
+    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels)
         return Image(0, 0, colours::black, source.bitsPerPixel());
     Image out(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), colours::black,
               source.bitsPerPixel());
