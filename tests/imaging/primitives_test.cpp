@@ -378,8 +378,10 @@ TEST(MatchTemplateProperty, FastSearchEqualsThePlainScan) {
     const int tolerances[] = {0, 1, 15, 25, 35, 65, 128, 255, 400, -1};
     int found = 0, total = 0;
     for (int round = 0; round < 3000; ++round) {
-        const int aw = uniform(1, round % 10 == 0 ? 200 : 70);
-        const int ah = uniform(1, 40);
+        // Every tenth region is large enough for the search's fuller probe choice.
+        const bool large = round % 10 == 0;
+        const int aw = large ? uniform(120, 320) : uniform(1, 70);
+        const int ah = large ? uniform(70, 90) : uniform(1, 40);
         // A few colours, so that flat areas and repeats occur.
         std::vector<Colour> palette(static_cast<std::size_t>(uniform(1, 6)));
         for (Colour& c : palette) c = rgb(uniform(0, 255), uniform(0, 255), uniform(0, 255));
