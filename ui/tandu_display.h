@@ -35,6 +35,13 @@ inline constexpr int PREVIEW_MAX_H = 160;
 inline constexpr Point kPanelSkinOffset{8, 11};
 inline constexpr int kHintSlots = 5;
 inline constexpr int kPanelElementCount = 26;
+// Names of the run-time pictures in paint records: element i's picture is
+// kElementPictureRecordId + i.
+inline constexpr int kElementPictureRecordId = 3000;
+inline constexpr int kPreviewPictureRecordId = 3100;
+// Text shown over the preview while the game uses its teal theme.
+inline constexpr const char* kTealThemeNotice = "Please switch to classic theme";
+inline constexpr Point kTealThemeNoticeAt{5, 135};
 
 // Module-level state of the panel, one instance per process.
 struct PreviewPanelState {
