@@ -1,0 +1,151 @@
+#include "app/main_dialog.h"
+
+#include "app/main_layout.h"
+#include "app/supervisor_state.h"
+#include "app/timer_ids.h"
+#include "framework/gdi.h"
+#include "framework/shell.h"
+#include "platform/random.h"
+#include "resources/ui/resource_ids.h"
+#include "settings/settings.h"
+
+namespace ardwyn {
+
+namespace {
+
+// Erases the background under a minimised window's icon (w: the context).
+constexpr std::uint32_t kIconEraseBkgnd = 0x0027;
+// The system's icon size.
+constexpr int kIconSize = 32;
+
+}  // namespace
+
+const TemplateLibrary& builtInTemplates() {
+    static const TemplateLibrary library = TemplateLibrary::builtIn();
+    return library;
+}
+
+CBaseTemplateDlg::CBaseTemplateDlg(Platform& platform, CWnd* parent)
+    : CSkinDialog(ui::ids::kMainDialog, ui::ids::kSkinBitmap, parent),
+      platform_(platform),
+      screen(platform, builtInTemplates()),
+      display(&screen.search),
+      icon(ui::ids::kAppIcon) {}
+
+// Members go in reverse order (display, screen, engine), then the skin dialog.
+CBaseTemplateDlg::~CBaseTemplateDlg() = default;
+
+void CBaseTemplateDlg::DoDataExchange(CDataExchange* dx) {
+    CSkinDialog::DoDataExchange(dx);
+}
+
+bool CBaseTemplateDlg::OnInitDialog() {
+    // 1. The skin dialog: expanded, client rectangle, button pictures.
+    CSkinDialog::OnInitDialog();
+    // 2. Window icons.
+    SetIcon(icon, true);
+    SetIcon(icon, false);
+    // 3. The preview panel takes over control 1009.
+    display.SubclassDlgItem(ui::ids::kPreviewPanel, this);
+    // 4. The options dialog's small icons.
+    MainDialogShared& shared = mainDialogShared();
+    shared.soundBrowseIcon = ui::ids::kSoundBrowseIcon;
+    shared.soundPlayIcon = ui::ids::kSoundPlayIcon;
+    // 5. The element-flags template.
+    shared.flagsTemplate = emptyFlags();
+    // 6. The user-interface thread's generator.
+    seedRandom(static_cast<std::uint32_t>(platform_.calendarSeconds()));
+    // 7. Settings.
+    const std::string exePath = platform_.executablePath();
+    loadSettings(exePath);
+    // 8. Stacking.
+    if (settings().AlwaysOnTop) SetForegroundWindow();
+    SetTopMost(settings().AlwaysOnTop);
+    // 9. Start-up sound; a file that cannot be played stays silent.
+    if (settings().PlaySoundOnStart2 && !settings().SoundFile.empty()) {
+        (void)platform_.playSoundAsync(resolveSoundPath(settings().SoundFile, exePath));
+    }
+    // 10. Supervisor flags and statistics texts.
+    playStepIdle = true;
+    elapsedTimeEnabled = false;
+    setStatus(2, "Games: 0");
+    setStatus(3, "HiScore: 0");
+    // 11. Game window discovery must never pick this window.
+    shared.mainWindow = GetSafeHwnd();
+    screen.discovery.ownDialogWindow = GetSafeHwnd();
+    // 12. The tray icon's record; shown only when minimised to the tray.
+    NotifyIconData& tray = shared.trayIcon;
+    tray.owner = GetSafeHwnd();
+    tray.id = kTrayIconId;
+    tray.callbackMessage = kTrayCallbackMessage;
+    tray.iconId = ui::ids::kAppIcon;
+    tray.tip = "Ardwyn";
+    tray.flags = notify_flags::kMessage | notify_flags::kIcon | notify_flags::kTip;
+    // 13. Buttons at their places, the size of their pictures.
+    const struct {
+        int id;
+        Point at;
+    } buttons[] = {{ui::ids::kShowHintButton, kShowHintPos},
+                   {ui::ids::kPlayHintButton, kPlayHintPos},
+                   {ui::ids::kAutoPlayButton, kAutoPlayPos},
+                   {ui::ids::kCollapseButton, kCollapsePos}};
+    for (const auto& b : buttons) {
+        if (CWnd* button = GetDlgItem(b.id)) {
+            button->MoveWindow(b.at.x, b.at.y, kButtonSize.width, kButtonSize.height, true);
+        }
+    }
+    // 14. High-resolution screens: a larger panel and window.
+    CBitmap skin;
+    skin.LoadBitmap(ui::ids::kSkinBitmap);
+    const HighDpiLayout layout = highDpiLayout(platform_.screenDpi(), skin.size());
+    if (layout.enlarge) {
+        if (CWnd* panel = GetDlgItem(ui::ids::kPreviewPanel)) {
+            panel->MoveWindow(layout.panelPos.x, layout.panelPos.y, layout.panelSize.width,
+                              layout.panelSize.height, true);
+        }
+        const Rect window = GetWindowRect();
+        MoveWindow(window.left, window.top, layout.windowSize.width, layout.windowSize.height,
+                   true);
+    }
+    // 15. The supervisor cycle starts.
+    SetTimer(timers::TIMER_MONITOR, timers::kMonitorMs);
+    SetTimer(timers::TIMER_ELAPSED_ENABLE, timers::kElapsedEnableMs);
+    return true;
+}
+
+void CBaseTemplateDlg::OnPaint() {
+    if (!IsIconic()) {
+        CSkinDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(kIconEraseBkgnd, reinterpret_cast<WParam>(&dc), 0);
+    const Rect client = GetClientRect();
+    const int x = (client.right - client.left - kIconSize + 1) / 2;
+    const int y = (client.bottom - client.top - kIconSize + 1) / 2;
+    dc.DrawIcon(x, y, icon);
+}
+
+int CBaseTemplateDlg::OnQueryDragIcon() {
+    return icon;
+}
+
+void CBaseTemplateDlg::removeTrayIcon() {
+    ShellNotifyIcon(NotifyAction::Delete, mainDialogShared().trayIcon);
+}
+
+void CBaseTemplateDlg::applyTopMost() {
+    SetTopMost(settings().AlwaysOnTop);
+}
+
+void CBaseTemplateDlg::OnClose() {
+    removeTrayIcon();
+    CSkinDialog::OnClose();
+}
+
+void CBaseTemplateDlg::OnCancel() {
+    removeTrayIcon();
+    CSkinDialog::OnCancel();
+}
+
+}  // namespace ardwyn

@@ -1,0 +1,106 @@
+#pragma once
+// CBaseTemplateDlg: the main dialog, running for the whole life of the
+// program. It owns the move engine, the game-screen object and the preview
+// panel, and everything the assistant does happens in its timer and command
+// handlers on the user-interface thread:
+//   main_dialog.cpp   construction, initialisation, paint, close
+//   supervisor.cpp    the timers and the supervisor operations
+//   commands.cpp      buttons, menus, tray icon, collapse
+// The supervisor's module-level state lives in supervisor_state.h.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/engine.h"
+#include "framework/dialog.h"
+#include "platform/platform.h"
+#include "screen/game_screen.h"
+#include "ui/skin_dialog.h"
+#include "ui/tandu_display.h"
+
+namespace ardwyn {
+
+// The tray icon's callback message (1024 + 25) and id.
+inline constexpr std::uint32_t kTrayCallbackMessage = msg::kUser + 25;
+inline constexpr unsigned kTrayIconId = 1;
+// Tray notifications the callback reacts to.
+inline constexpr LParam kTrayRightButtonDown = 516;
+inline constexpr LParam kTrayContextMenu = 123;
+inline constexpr LParam kTrayLeftDoubleClick = 515;
+
+// The built-in templates, loaded once for the process.
+[[nodiscard]] const TemplateLibrary& builtInTemplates();
+
+class CBaseTemplateDlg : public CSkinDialog {
+  public:
+    // `platform` is the desktop the game lives on (the window system's).
+    explicit CBaseTemplateDlg(Platform& platform, CWnd* parent = nullptr);
+    ~CBaseTemplateDlg() override;
+
+    // --- Supervisor operations (supervisor.cpp) ------------------------------
+    void toggleAutoPlay();
+    void showHint();
+    void playHint();
+    void monitorStep();
+    void playStep();
+    void armPlayTimeLimit();
+    void updateStats(const ElementFlags& flags);
+
+    // --- Commands (commands.cpp) ------------------------------------------------
+    void onCollapse();
+    void onOptions();
+    void onRoom(bool speedy);
+    void onAbout();
+    void onRestore();
+    void onTrayNotify(WParam id, LParam notification);
+
+    [[nodiscard]] Platform& platform() const { return platform_; }
+
+  protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    LResult WindowProc(std::uint32_t message, WParam w, LParam l) override;
+    bool OnCommand(int id, int code, WindowId control) override;
+    void OnTimer(std::uintptr_t id) override;
+    void OnPaint() override;
+    int OnQueryDragIcon() override;
+    void OnSysCommand(WParam id, LParam l) override;
+    void OnClose() override;
+    void OnCancel() override;
+
+  private:
+    // Timer handlers (supervisor.cpp).
+    void onMonitorTick();
+    void onPlayTick();
+    void onPlayWait();
+    void onHintWait();
+    void onPlayTimeLimit();
+    void onElapsedTick();
+    void onForegroundTick();
+    void onTrayHide();
+    void pointerHoldRule();
+    [[nodiscard]] bool bugReportWindowOpen() const;
+    [[nodiscard]] bool moveKnown() const;
+    [[nodiscard]] std::uint32_t playPeriodMs() const;
+    std::vector<int> think(const ElementFlags& flags);
+    bool play(const std::vector<int>& codes);
+    void setStatus(unsigned slot, const std::string& text);
+    void removeTrayIcon();
+    void applyTopMost();
+
+    Platform& platform_;
+
+  public:
+    // Owned working objects, constructed in this order and destroyed in reverse.
+    Engine engine;
+    GameScreen screen;
+    TanduDisplay display;
+    int icon;  // application icon resource
+    bool elapsedTimeEnabled = false;
+    bool playStepIdle = true;
+    // When auto-play was last switched on, calendar seconds.
+    std::int64_t autoPlayStart = 0;
+};
+
+}  // namespace ardwyn

@@ -1,0 +1,353 @@
+// The supervisor cycle: every timer of the main dialog and the operations
+// they run. All of it runs on the user-interface thread; the engine's worker
+// is only ever polled (engineBusy), never waited for.
+
+#include <cmath>
+
+#include "app/elapsed_time.h"
+#include "app/main_dialog.h"
+#include "app/supervisor_state.h"
+#include "app/support_library.h"
+#include "app/timer_ids.h"
+#include "board/board_state.h"
+#include "input/click_executor.h"
+#include "input/mouse.h"
+#include "platform/primary_button.h"
+#include "resources/ui/resource_ids.h"
+#include "settings/settings.h"
+
+namespace ardwyn {
+
+using namespace timers;
+
+namespace {
+
+constexpr std::uint32_t kPlayHintGiveUpMs = 3000;
+constexpr std::uint32_t kPointerHoldMs = 3000;
+constexpr double kPointerHoldReach = 15.0;
+constexpr int kPointerNudge = 25;
+
+// Play-time limits by PlayTime index; index 6 ("Never Stop") has none.
+constexpr std::uint32_t kPlayTimeLimitsMs[] = {3600000u,  7200000u,  14400000u,
+                                               28800000u, 57600000u, 86400000u};
+
+bool flagged(const ElementFlags& flags, int element) {
+    return flags.size() > static_cast<std::size_t>(element) &&
+           flags[static_cast<std::size_t>(element)] == 'X';
+}
+
+}  // namespace
+
+// --- Helpers -------------------------------------------------------------------------
+
+void CBaseTemplateDlg::setStatus(unsigned slot, const std::string& text) {
+    setStatusText(slot, text.c_str(), true);
+}
+
+bool CBaseTemplateDlg::moveKnown() const {
+    const Point p = movePoint(0);
+    return p.x > -1 && p.y > -1;
+}
+
+std::uint32_t CBaseTemplateDlg::playPeriodMs() const {
+    const int speed = settings().PlaySpeed;
+    // A speed the options dialog would never store still gives a sane pace.
+    return speed > 0 ? static_cast<std::uint32_t>(speed) * kPlayPaceUnitMs : kPlayPaceUnitMs;
+}
+
+std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
+    return engine.think(flags);
+}
+
+bool CBaseTemplateDlg::play(const std::vector<int>& codes) {
+    ExecutorHooks hooks;
+    hooks.autoPlayOn = [] { return supervisorState().autoPlayOn; };
+    hooks.pumpMessages = [] {
+        if (WindowSystem* system = windowSystem()) system->pumpMessages();
+    };
+    return playActions(screen, codes, hooks);
+}
+
+bool CBaseTemplateDlg::bugReportWindowOpen() const {
+    for (const WindowId window : platform_.topLevelWindows()) {
+        if (platform_.className(window, 255) == kBugReportWindowClass &&
+            platform_.windowText(window, 255) == kBugReportWindowTitle) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Timer dispatch -----------------------------------------------------------------
+
+void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
+    switch (id) {
+        case TIMER_TRAY_HIDE:
+            onTrayHide();
+            break;
+        case TIMER_MONITOR:
+            onMonitorTick();
+            break;
+        case TIMER_PLAY:
+            onPlayTick();
+            break;
+        case TIMER_PLAY_TIME:
+            onPlayTimeLimit();
+            break;
+        case TIMER_ELAPSED:
+            onElapsedTick();
+            break;
+        case TIMER_ELAPSED_ENABLE:
+            KillTimer(TIMER_ELAPSED_ENABLE);
+            elapsedTimeEnabled = true;
+            break;
+        case TIMER_FOREGROUND:
+            onForegroundTick();
+            break;
+        case TIMER_HINT_WAIT:
+            onHintWait();
+            break;
+        case TIMER_PLAY_WAIT:
+            onPlayWait();
+            break;
+        default:
+            CSkinDialog::OnTimer(id);
+            break;
+    }
+}
+
+// --- Monitor ---------------------------------------------------------------------
+
+void CBaseTemplateDlg::onMonitorTick() {
+    KillTimer(TIMER_MONITOR);
+    if (!bugReportWindowOpen()) {
+        if (screen.isGameAreaKnown() || screen.locateGame()) {
+            monitorStep();
+        } else if (!screen.hasGameWindow()) {
+            setStatus(0, "Game Not Found");
+        } else if (screen.discovery.zoomResetPending) {
+            setStatus(0, "searching for game area");
+        } else {
+            setStatus(0, "Searching for game area");
+        }
+    }
+    SetTimer(TIMER_MONITOR, kMonitorMs);
+}
+
+void CBaseTemplateDlg::monitorStep() {
+    if (!supervisorState().autoPlayOn) {
+        const ElementFlags flags = screen.readScreenState();
+        updateStats(flags);
+        display.setFlags(flags);
+        if (settings().AlwaysHint) display.setHints(think(flags));
+    }
+    if (isEngineBusy()) {
+        setStatus(0, "Thinking...");
+    } else if (supervisorState().autoPlayOn) {
+        setStatus(0, "Playing...");
+    } else {
+        setStatus(0, "Monitoring game...");
+    }
+}
+
+// --- Play ------------------------------------------------------------------------------
+
+void CBaseTemplateDlg::onPlayTick() {
+    KillTimer(TIMER_PLAY);
+    if (playStepIdle) playStep();
+    // Only a running auto-play is stopped: toggling an idle one would try
+    // to start it again on a freshly found window.
+    if (!screen.hasGameWindow() && supervisorState().autoPlayOn) toggleAutoPlay();
+    pointerHoldRule();
+    if (supervisorState().autoPlayOn) SetTimer(TIMER_PLAY, playPeriodMs());
+}
+
+void CBaseTemplateDlg::playStep() {
+    SupervisorState& state = supervisorState();
+    const ElementFlags flags = screen.readScreenState();
+    updateStats(flags);
+    display.setFlags(flags);
+    if (!settings().AlwaysPlayAgain && flagged(flags, GameEndButton)) {
+        if (state.autoPlayOn) toggleAutoPlay();
+        return;
+    }
+    playStepIdle = false;
+    const std::vector<int> codes = think(flags);
+    if (isEngineBusy()) {
+        SetTimer(TIMER_PLAY_WAIT, kEngineWaitMs);
+        return;
+    }
+    playStepIdle = play(codes);
+    if (state.playHintMode) {
+        const std::uint32_t waited = platform_.tickCount() - state.playHintStartTick;
+        if (!codes.empty() || waited >= kPlayHintGiveUpMs) toggleAutoPlay();
+    }
+}
+
+void CBaseTemplateDlg::onPlayWait() {
+    if (isEngineBusy()) return;
+    KillTimer(TIMER_PLAY_WAIT);
+    // Refreshes the window, the capture and the element rectangles before
+    // anything is clicked; the flags themselves are not needed.
+    (void)screen.readScreenState();
+    if (moveKnown()) {
+        if (supervisorState().autoPlayOn) play({MOVE_CODE});
+        if (supervisorState().playHintMode) toggleAutoPlay();
+    }
+    playStepIdle = true;
+    if (supervisorState().autoPlayOn) SetTimer(TIMER_PLAY, playPeriodMs());
+}
+
+// --- Hints -------------------------------------------------------------------------------
+
+void CBaseTemplateDlg::showHint() {
+    if (!screen.isGameAreaKnown() || supervisorState().autoPlayOn || !playStepIdle) return;
+    const ElementFlags flags = screen.readScreenState();
+    display.setFlags(flags);
+    updateStats(flags);
+    const std::vector<int> codes = think(flags);
+    if (isEngineBusy()) {
+        SetTimer(TIMER_HINT_WAIT, kEngineWaitMs);
+    } else {
+        display.setHints(codes);
+    }
+}
+
+void CBaseTemplateDlg::onHintWait() {
+    if (isEngineBusy()) return;
+    KillTimer(TIMER_HINT_WAIT);
+    const ElementFlags flags = screen.readScreenState();
+    if (moveKnown()) {
+        display.setFlags(flags);
+        display.setHints({MOVE_CODE});
+    }
+}
+
+void CBaseTemplateDlg::playHint() {
+    SupervisorState& state = supervisorState();
+    if (!screen.isGameAreaKnown() || state.autoPlayOn || !playStepIdle) return;
+    state.playHintStartTick = platform_.tickCount();
+    state.playHintMode = true;
+    toggleAutoPlay();
+}
+
+// --- Auto-play switch -----------------------------------------------------------------
+
+void CBaseTemplateDlg::toggleAutoPlay() {
+    SupervisorState& state = supervisorState();
+    if (!state.autoPlayOn && !screen.locateGame()) return;
+    state.autoPlayOn = !state.autoPlayOn;
+    const bool on = state.autoPlayOn;
+    if (on && !state.playHintMode) {
+        const Point p = platform_.cursorPos();
+        moveMouseAbsolute(platform_, Point{p.x, p.y - kPointerNudge});
+    }
+    if (!on) state.playHintMode = false;
+
+    if (on) {
+        SetTimer(TIMER_PLAY, kFirstPlayMs);
+        armPlayTimeLimit();
+        autoPlayStart = platform_.calendarSeconds();
+        SetTimer(TIMER_ELAPSED, kElapsedMs);
+    } else {
+        KillTimer(TIMER_PLAY);
+        KillTimer(TIMER_PLAY_TIME);
+        KillTimer(TIMER_ELAPSED);
+    }
+
+    Settings& values = settings();
+    if (values.PlayTime < kPlayTimeNeverStop && !values.AlwaysPlayAgain) {
+        values.AlwaysPlayAgain = true;
+    }
+
+    if (on) {
+        if (!screen.isGameWindowForeground()) screen.bringGameWindowToFront();
+        SetTimer(TIMER_FOREGROUND, kForegroundMs);
+    } else {
+        KillTimer(TIMER_FOREGROUND);
+    }
+    setAutoPlayLook(on);
+}
+
+void CBaseTemplateDlg::armPlayTimeLimit() {
+    const int playTime = settings().PlayTime;
+    if (playTime >= 0 && playTime < kPlayTimeNeverStop) {
+        SetTimer(TIMER_PLAY_TIME, kPlayTimeLimitsMs[playTime]);
+    } else if (playTime == kPlayTimeNeverStop) {
+        KillTimer(TIMER_PLAY_TIME);
+    }
+}
+
+void CBaseTemplateDlg::onPlayTimeLimit() {
+    KillTimer(TIMER_PLAY_TIME);
+    // The game in progress is played to its end; playStep stops at the
+    // game-end screen, and stopping turns AlwaysPlayAgain back on.
+    settings().AlwaysPlayAgain = false;
+}
+
+void CBaseTemplateDlg::onElapsedTick() {
+    if (!elapsedTimeEnabled) return;
+    setStatus(1, formatElapsed(autoPlayStart, platform_.calendarSeconds()));
+}
+
+// --- Keeping the game in front, and handing control back ------------------------------
+
+void CBaseTemplateDlg::onForegroundTick() {
+    SupervisorState& state = supervisorState();
+    KillTimer(TIMER_FOREGROUND);
+    if (screen.isGameWindowForeground() || isPrimaryButtonDown(platform_)) {
+        SetTimer(TIMER_FOREGROUND, kForegroundMs);
+    } else if (!state.foregroundGrace) {
+        state.foregroundGrace = true;
+        SetTimer(TIMER_FOREGROUND, kForegroundGraceMs);
+    } else {
+        screen.bringGameWindowToFront();
+        state.foregroundGrace = false;
+        SetTimer(TIMER_FOREGROUND, kForegroundMs);
+    }
+}
+
+void CBaseTemplateDlg::pointerHoldRule() {
+    SupervisorState& state = supervisorState();
+    const std::uint32_t now = platform_.tickCount();
+    if (!state.holdRuleStarted) {
+        state.holdRuleStarted = true;
+        state.holdSinceTick = now;
+    }
+    if (!(isPrimaryButtonDown(platform_) && state.autoPlayOn)) {
+        state.holdSinceTick = now;
+        return;
+    }
+    const Point p = platform_.cursorPos();
+    const double dx = static_cast<double>(p.x) - static_cast<double>(state.holdPoint.x);
+    const double dy = static_cast<double>(p.y) - static_cast<double>(state.holdPoint.y);
+    if (std::sqrt(dx * dx + dy * dy) > kPointerHoldReach) {
+        state.holdPoint = p;
+        state.holdSinceTick = now;
+    }
+    if (now - state.holdSinceTick >= kPointerHoldMs) {
+        const WindowId under = CWnd::WindowFromPoint(platform_.cursorPos());
+        CWnd* autoPlay = GetDlgItem(ui::ids::kAutoPlayButton);
+        if (autoPlay == nullptr || under != autoPlay->GetSafeHwnd()) toggleAutoPlay();
+    }
+}
+
+// --- Statistics -----------------------------------------------------------------------------
+
+void CBaseTemplateDlg::updateStats(const ElementFlags& flags) {
+    SupervisorState& state = supervisorState();
+    if (flagged(flags, GameEndButton)) {
+        if (!state.gameEndArmed) return;
+        state.gameEndArmed = false;
+        if (!screen.search.anchorInLeftThird) ++state.gamesPlayed;
+        int score = screen.readScore();
+        if (score < 0) score = 0;
+        if (score > state.highScore) state.highScore = score;
+        setStatus(2, "Games: " + std::to_string(state.gamesPlayed));
+        setStatus(3, "HiScore: " + std::to_string(state.highScore));
+    } else if (screen.isGameWindowForeground()) {
+        state.gameEndArmed = true;
+    }
+}
+
+}  // namespace ardwyn
