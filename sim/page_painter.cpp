@@ -1,0 +1,188 @@
+#include "sim/page_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace ardwyn::sim {
+
+namespace {
+
+std::uint8_t clampChannel(int v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+}
+
+// Rows of a 5 x 7 glyph, bit 4 the leftmost column.
+struct BlockGlyph {
+    char c;
+    std::array<std::uint8_t, 7> rows;
+};
+
+constexpr BlockGlyph kGlyphs[] = {
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}},
+    {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+    {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
+    {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}},
+    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}},
+    {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}},
+    {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
+    {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}},
+    {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}},
+    {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+    {',', {0x00, 0x00, 0x00, 0x00, 0x0C, 0x04, 0x08}},
+    {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}},
+    {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
+    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
+};
+
+const BlockGlyph* glyphOf(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (const BlockGlyph& g : kGlyphs) {
+        if (g.c == c) return &g;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Colour mix(Colour a, Colour b, int num, int den) {
+    if (den <= 0) return a;
+    auto channel = [&](int x, int y) { return clampChannel(x + (y - x) * num / den); };
+    return Colour::fromRgb(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                           channel(a.blue(), b.blue()));
+}
+
+Colour shade(Colour c, int amount) {
+    return Colour::fromRgb(clampChannel(c.red() + amount), clampChannel(c.green() + amount),
+                           clampChannel(c.blue() + amount));
+}
+
+void fillRect(Image& image, const Rect& rect, Colour colour) {
+    const int left = std::max(rect.left, 0);
+    const int right = std::min(rect.right, image.width() - 1);
+    const int top = std::max(rect.top, 0);
+    const int bottom = std::min(rect.bottom, image.height() - 1);
+    for (int y = top; y <= bottom; ++y) {
+        Colour* row = image.scanline(y);
+        for (int x = left; x <= right; ++x) row[x] = colour;
+    }
+}
+
+void outlineRect(Image& image, const Rect& rect, Colour colour) {
+    hLine(image, rect.left, rect.right, rect.top, colour);
+    hLine(image, rect.left, rect.right, rect.bottom, colour);
+    vLine(image, rect.left, rect.top, rect.bottom, colour);
+    vLine(image, rect.right, rect.top, rect.bottom, colour);
+}
+
+void hLine(Image& image, int left, int right, int y, Colour colour) {
+    fillRect(image, Rect{left, y, right, y}, colour);
+}
+
+void vLine(Image& image, int x, int top, int bottom, Colour colour) {
+    fillRect(image, Rect{x, top, x, bottom}, colour);
+}
+
+void verticalGradient(Image& image, const Rect& rect, Colour top, Colour bottom) {
+    const int rows = rect.height();
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        hLine(image, rect.left, rect.right, y, mix(top, bottom, y - rect.top, rows - 1));
+    }
+}
+
+bool insideRounded(const Rect& rect, int radius, int x, int y) {
+    if (!rect.contains(Point{x, y})) return false;
+    const int cx = x < rect.left + radius    ? rect.left + radius
+                   : x > rect.right - radius ? rect.right - radius
+                                             : x;
+    const int cy = y < rect.top + radius      ? rect.top + radius
+                   : y > rect.bottom - radius ? rect.bottom - radius
+                                              : y;
+    const int dx = x - cx;
+    const int dy = y - cy;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+void fillRoundedRect(Image& image, const Rect& rect, int radius, Colour colour) {
+    for (int y = std::max(rect.top, 0); y <= std::min(rect.bottom, image.height() - 1); ++y) {
+        for (int x = std::max(rect.left, 0); x <= std::min(rect.right, image.width() - 1); ++x) {
+            if (insideRounded(rect, radius, x, y)) image.setPixel(x, y, colour);
+        }
+    }
+}
+
+void fillEllipse(Image& image, Point centre, int radiusX, int radiusY, Colour colour) {
+    if (radiusX <= 0 || radiusY <= 0) return;
+    const long long rx2 = static_cast<long long>(radiusX) * radiusX;
+    const long long ry2 = static_cast<long long>(radiusY) * radiusY;
+    for (int dy = -radiusY; dy <= radiusY; ++dy) {
+        for (int dx = -radiusX; dx <= radiusX; ++dx) {
+            if (dx * dx * ry2 + dy * dy * rx2 <= rx2 * ry2) {
+                image.setPixelClipped(centre.x + dx, centre.y + dy, colour);
+            }
+        }
+    }
+}
+
+void paste(Image& image, const Image& picture, Point topLeft) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            image.setPixelClipped(topLeft.x + x, topLeft.y + y, picture.pixel(x, y));
+        }
+    }
+}
+
+int textWidth(std::string_view text, int scale) {
+    if (text.empty()) return 0;
+    return (static_cast<int>(text.size()) * kGlyphPitch - 1) * scale;
+}
+
+void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale) {
+    int x0 = topLeft.x;
+    for (char c : text) {
+        if (const BlockGlyph* g = glyphOf(c)) {
+            for (int row = 0; row < kGlyphHeight; ++row) {
+                for (int col = 0; col < kGlyphWidth; ++col) {
+                    if ((g->rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - col)) & 1) {
+                        fillRect(
+                            image,
+                            Rect{x0 + col * scale, topLeft.y + row * scale,
+                                 x0 + (col + 1) * scale - 1, topLeft.y + (row + 1) * scale - 1},
+                            ink);
+                    }
+                }
+            }
+        }
+        x0 += kGlyphPitch * scale;
+    }
+}
+
+}  // namespace ardwyn::sim

@@ -1,0 +1,99 @@
+#include "sim/sim_browser.h"
+
+#include <algorithm>
+
+#include "sim/page_painter.h"
+
+namespace ardwyn::sim {
+
+namespace {
+
+constexpr Colour kFrameGrey = Colour::fromRgb(202, 205, 210);
+constexpr Colour kTabStrip = Colour::fromRgb(180, 186, 196);
+constexpr Colour kTabFace = Colour::fromRgb(214, 218, 224);
+constexpr Colour kToolbar = Colour::fromRgb(214, 218, 224);
+constexpr Colour kAddressBar = Colour::fromRgb(236, 238, 242);
+constexpr Colour kFrameInk = Colour::fromRgb(60, 64, 72);
+constexpr Colour kFrameEdge = Colour::fromRgb(120, 124, 132);
+
+}  // namespace
+
+SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
+    : desktop_(desktop), title_(options.title) {
+    const Size page{std::max(options.pageSize.width, 1), std::max(options.pageSize.height, 1)};
+    WindowSpec frame;
+    frame.className = std::string(kBrowserClass);
+    frame.title = options.title;
+    frame.rect = Rect{options.topLeft.x, options.topLeft.y,
+                      options.topLeft.x + page.width + 2 * kBrowserBorder,
+                      options.topLeft.y + page.height + kBrowserTopFrame + kBrowserBorder};
+    frame.fill = kFrameGrey;
+    frame_ = desktop_.createWindow(frame);
+
+    WindowSpec area;
+    area.className = std::string(kPageAreaClass);
+    area.title = "";
+    area.parent = frame_;
+    area.rect = Rect{frame.rect.left + kBrowserBorder, frame.rect.top + kBrowserTopFrame,
+                     frame.rect.left + kBrowserBorder + page.width,
+                     frame.rect.top + kBrowserTopFrame + page.height};
+    page_ = desktop_.createWindow(area);
+
+    drawFrame();
+    desktop_.setResizeCallback(frame_, [this](Size) {
+        layOut();
+        drawFrame();
+        if (onResized_) onResized_(pageSize());
+    });
+    desktop_.setMouseCallback(page_, [this](const SimMouseEvent& e) {
+        if (e.down && e.button == ClickButton::Left && onClick_) onClick_(e.point);
+    });
+}
+
+SimBrowser::~SimBrowser() {
+    if (desktop_.isWindow(frame_)) desktop_.destroyWindow(frame_);
+}
+
+Size SimBrowser::pageSize() const {
+    const Rect r = desktop_.windowRect(page_);
+    return {r.outerWidth(), r.outerHeight()};
+}
+
+void SimBrowser::layOut() {
+    const Rect f = desktop_.windowRect(frame_);
+    const int width = std::max(f.outerWidth() - 2 * kBrowserBorder, 1);
+    const int height = std::max(f.outerHeight() - kBrowserTopFrame - kBrowserBorder, 1);
+    desktop_.setRect(page_,
+                     Rect{f.left + kBrowserBorder, f.top + kBrowserTopFrame,
+                          f.left + kBrowserBorder + width, f.top + kBrowserTopFrame + height});
+}
+
+void SimBrowser::drawFrame() {
+    const Rect f = desktop_.windowRect(frame_);
+    Image frame(f.outerWidth(), f.outerHeight(), kFrameGrey);
+    const int w = frame.width();
+    // The tab strip with one tab, the toolbar with the address bar.
+    fillRect(frame, Rect{0, 0, w - 1, 37}, kTabStrip);
+    fillRoundedRect(frame, Rect{12, 6, 250, 44}, 6, kTabFace);
+    drawText(frame, {26, 18}, "RISK - POGO.COM", kFrameInk);
+    drawText(frame, {w - 70, 14}, "-", kFrameInk);
+    drawText(frame, {w - 46, 14}, "X", kFrameInk);
+    fillRect(frame, Rect{0, 38, w - 1, kBrowserTopFrame - 2}, kToolbar);
+    fillRoundedRect(frame, Rect{70, 45, std::max(w - 60, 80), 70}, 10, kAddressBar);
+    drawText(frame, {86, 54}, "WWW.POGO.COM/GAMES/RISK", kFrameInk);
+    for (int i = 0; i < 3; ++i) {
+        fillRoundedRect(frame, Rect{8 + i * 20, 50, 20 + i * 20, 62}, 6, kFrameEdge);
+    }
+    hLine(frame, 0, w - 1, kBrowserTopFrame - 1, kFrameEdge);
+    outlineRect(frame, Rect{0, 0, w - 1, frame.height() - 1}, kFrameEdge);
+    desktop_.setCanvas(frame_, std::move(frame));
+}
+
+void SimBrowser::showPage(const Image& page) {
+    const Size size = pageSize();
+    Image canvas(size.width, size.height, colours::white);
+    paste(canvas, page, {0, 0});
+    desktop_.setCanvas(page_, std::move(canvas));
+}
+
+}  // namespace ardwyn::sim
