@@ -146,6 +146,12 @@ void CWnd::SetIcon(int iconId, bool big) {
     if (system()) system()->setIcon(hwnd_, iconId, big);
 }
 
+void CWnd::SetFont(CFont* font, bool redraw) {
+    SendMessage(msg::kSetFont, reinterpret_cast<WParam>(font), redraw ? 1 : 0);
+}
+
+CFont* CWnd::GetFont() const { return reinterpret_cast<CFont*>(SendMessage(msg::kGetFont)); }
+
 void CWnd::SetTopMost(bool topMost) {
     if (system()) system()->setTopMost(hwnd_, topMost);
 }

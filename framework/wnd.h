@@ -72,6 +72,10 @@ class CWnd {
     bool EnableWindow(bool enable = true);  // returns whether it was disabled
     [[nodiscard]] bool IsWindowEnabled() const;
     void SetIcon(int iconId, bool big);
+    // The font the window draws its text in; it must outlive the window or
+    // be replaced. Null: the default font.
+    void SetFont(CFont* font, bool redraw = true);
+    [[nodiscard]] CFont* GetFont() const;
     void SetTopMost(bool topMost);  // neither moves nor resizes
     bool SetForegroundWindow();
 

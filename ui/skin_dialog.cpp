@@ -57,9 +57,9 @@ void CSkinDialog::setExpandedLook(int isExpanded) {
 }
 
 bool CSkinDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
-    expanded = 1;
-    clientRect = GetClientRect();
+    // The pictures go in before the framework's initialisation binds the
+    // buttons: giving a button pictures clears its hover, and the default
+    // button's starting hover is set when it is bound.
     autoPlayButton.setBitmaps(ids::kAutoPlayNormal, ids::kAutoPlayHover, ids::kAutoPlayPressed,
                               ids::kAutoPlayDisabled);
     playHintButton.setBitmaps(ids::kPlayHintNormal, ids::kPlayHintHover, ids::kPlayHintPressed,
@@ -68,6 +68,9 @@ bool CSkinDialog::OnInitDialog() {
                               ids::kShowHintDisabled);
     collapseButton.setBitmaps(ids::kCollapseNormal, ids::kCollapseHover, ids::kCollapsePressed,
                               ids::kCollapseDisabled);
+    CDialog::OnInitDialog();
+    expanded = 1;
+    clientRect = GetClientRect();
     return true;
 }
 

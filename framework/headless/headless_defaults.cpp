@@ -97,11 +97,14 @@ LResult HeadlessWindowSystem::defWindowProc(WindowId window, std::uint32_t messa
             }
             return 0;
         case msg::kLButtonUp:
-            if (w->className == cls::kButton && w->pushed) {
-                w->pushed = false;
-                invalidate(window, nullptr, true);
+            if (w->className == cls::kButton) {
+                const bool click = w->pushed;
+                if (click) {
+                    w->pushed = false;
+                    invalidate(window, nullptr, true);
+                }
                 if (capture_ == window) releaseCapture();
-                clickButton(window);
+                if (click) clickButton(window);
             }
             return 0;
         default:
@@ -113,6 +116,12 @@ LResult HeadlessWindowSystem::controlMessage(Window& w, std::uint32_t message, W
                                              bool& handled) {
     handled = true;
     switch (message) {
+        case msg::kSetFont:
+            w.font = reinterpret_cast<CFont*>(wp);
+            if (lp != 0) invalidate(w.id, nullptr, true);
+            return 0;
+        case msg::kGetFont:
+            return reinterpret_cast<LResult>(w.font);
         case msg::kBmGetCheck:
             return w.check;
         case msg::kBmSetCheck:
@@ -302,6 +311,7 @@ void HeadlessWindowSystem::defaultPaint(WindowId window) {
     std::unique_ptr<DrawSurface> surface = beginPaint(window);
     CSurfaceDC dc(surface.get());
     if (w->topLevel()) return;
+    if (w->font != nullptr) dc.SelectObject(w->font);
     const Rect c = clientRect(window);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(w->enabled ? colours::black : kGreyText);

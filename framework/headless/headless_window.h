@@ -8,6 +8,8 @@
 
 namespace ardwyn {
 
+class CFont;
+
 struct HeadlessWindowSystem::Window {
     WindowId id = kNoWindow;
     WindowId parent = kNoWindow;  // kNoWindow for a top-level window
@@ -34,6 +36,7 @@ struct HeadlessWindowSystem::Window {
     int ticFreq = 1;
     int pos = 0;
     int imageIcon = 0;
+    CFont* font = nullptr;  // kSetFont
 
     // Painting.
     bool dirty = false;

@@ -37,7 +37,7 @@ Rect HeadlessWindowSystem::insets(const Window& w) const {
 WindowId HeadlessWindowSystem::createDialog(const ui::DialogTemplate& dialog, WindowId parentId) {
     const Size client = ui::dialogClientPixels(dialog);
     auto w = std::make_unique<Window>();
-    w->className = "#32770";
+    w->className = dialog.windowClass.empty() ? std::string("#32770") : dialog.windowClass;
     w->style = dialog.style & ~styles::kVisible;
     w->exStyle = dialog.exStyle;
     w->text = dialog.caption;
