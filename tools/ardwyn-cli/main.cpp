@@ -28,6 +28,26 @@ l,t,r,b with all four edges inclusive.
   templates [--folder DIR]
         checks user-captured template pictures (DIR/<id>.bmp, default: the
         templates folder beside the executable) as the program reads them.
+  render --screen KIND [--scenario FILE] [--anchor X,Y] [--size W,H] --out FILE.bmp
+        writes the browser window's capture with a rendered game page (default
+        848x600 page; the anchor is in page coordinates). KIND: board, panel,
+        gameend, play, blueframe, yellow, smallyellow, teal, dialogs.
+        FILE, one item per line (# comments; items not given keep the
+        screen's defaults):
+          phase P            0-3 (0: no tab lit, the waiting bar shows)
+          colour C           the user's colour, 0-5
+          buttons LIST       yes,no,startgame,playagain or none
+          greenbutton B      0 or 1
+          panel LIST         colours,stepper,gameend or none
+          score S
+          marker X,Y         marker band centred at panel corner + (X,Y),
+                             X 71-407, Y 32-54 or 56-78; repeatable
+          OWNER ARMIES       42 lines, territories 1-42 in order
+  analyse SHOT.bmp [--ini FILE] [--seed S]
+        reads SHOT as the capture of the game window with one real pass and
+        prints mode, anchor, flags, phase, colour, the territories read,
+        pending clicks, the score (when the panel shows) and the engine's
+        answer as think prints it. Without --ini the settings are the defaults.
 )";
 
 }  // namespace

@@ -1,0 +1,122 @@
+// analyse: runs one real screen-reading pass over a screenshot of the game
+// window and prints what the assistant reads and what it would click.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <ostream>
+#include <thread>
+
+#include "board/board_state.h"
+#include "board/engine.h"
+#include "imaging/template_library.h"
+#include "platform/random.h"
+#include "platform/sim/sim_desktop.h"
+#include "screen/game_screen.h"
+#include "settings/config.h"
+#include "settings/settings.h"
+#include "tools/ardwyn-cli/cli_args.h"
+#include "tools/ardwyn-cli/commands.h"
+
+namespace ardwyn::cli {
+
+namespace {
+
+// A window must be larger than this to be taken for the game (outer size).
+constexpr int kMinShotWidth = 452;
+constexpr int kMinShotHeight = 402;
+// A full sweep of the untracked search takes six passes.
+constexpr int kSearchRegions = 6;
+
+void waitForWorker() {
+    while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// The user's own template pictures beside the executable, as the program
+// itself takes them; the messages go to stderr.
+TemplateLibrary loadTemplates() {
+    TemplateLibrary templates = TemplateLibrary::builtIn();
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const std::string& message :
+             templates.loadOverrides((exe.parent_path() / "templates").string())) {
+            std::cerr << "ardwyn-cli analyse: " << message << '\n';
+        }
+    }
+    return templates;
+}
+
+}  // namespace
+
+int runAnalyse(const Words& words, std::ostream& out) {
+    const Args args(words, {"--ini", "--seed"}, {});
+    args.expectPositionals(1);
+    const std::string& path = args.positional(0, "SHOT.bmp");
+    Image shot = loadImage(path);
+    if (shot.width() < kMinShotWidth || shot.height() < kMinShotHeight) {
+        throw UsageError(path + ": " + std::to_string(shot.width()) + "x" +
+                         std::to_string(shot.height()) +
+                         " is too small for a game window (at least 452x402)");
+    }
+    Settings options;
+    if (args.has("--ini")) {
+        const std::string& ini = args.value("--ini");
+        if (!std::ifstream(ini)) throw UsageError(ini + ": cannot be read");
+        options = readSettings(CConfig::forIniFile(ini));
+    }
+    settings() = options;
+    const auto seed = static_cast<std::uint32_t>(args.intValue("--seed", 1));
+    seedRandom(seed);
+    setWorkerSeed(seed);
+
+    // The shot becomes the pixels of a window whose capture is exactly the shot.
+    SimDesktop desktop;
+    desktop.setScreenSize(Size{std::max(shot.width(), 1920), std::max(shot.height(), 1080)});
+    WindowSpec spec;
+    spec.className = "ArdwynScreenshot";
+    spec.title = "Screenshot";
+    spec.rect = Rect{0, 0, shot.width() - 1, shot.height() - 1};
+    const WindowId window = desktop.createWindow(spec);
+    desktop.setCanvas(window, std::move(shot));
+    desktop.setForegroundWindow(window);
+
+    const TemplateLibrary templates = loadTemplates();
+    Engine engine;
+    GameScreen screen(desktop, templates);
+    for (int i = 0; i < kSearchRegions && !screen.locateGame(); ++i) {
+    }
+    const ElementFlags flags = screen.readScreenState();
+
+    out << "mode: " << static_cast<int>(screen.search.screenMode) << '\n'
+        << "anchor: " << screen.anchor.x << ' ' << screen.anchor.y << '\n'
+        << "flags: " << flags << '\n'
+        << "phase: " << gamePhase() << '\n'
+        << "colour: " << static_cast<int>(ownColour()) << '\n';
+    for (const mainType& t : readBoard()) {
+        out << "territory " << t.number << ' ' << t.owner << ' ' << t.armies << ' ' << t.x << ' '
+            << t.y << '\n';
+    }
+    out << "pending:";
+    for (const Point& p : pendingClicks()) out << ' ' << p.x << ',' << p.y;
+    out << '\n';
+    if (flags[DialogPanel] == 'X') out << "score: " << screen.readScore() << '\n';
+
+    // The engine's answer, as `think` gives it.
+    (void)engine.think(flags);
+    waitForWorker();
+    const std::vector<int> codes = engine.think(flags);
+    waitForWorker();
+    out << "codes:";
+    for (int code : codes) out << ' ' << code;
+    out << '\n';
+    for (int i = 0; i < 2; ++i) {
+        const Point p = movePoint(i);
+        out << "move" << i << ": " << p.x << ' ' << p.y << '\n';
+    }
+    return 0;
+}
+
+}  // namespace ardwyn::cli
