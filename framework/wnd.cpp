@@ -150,7 +150,9 @@ void CWnd::SetFont(CFont* font, bool redraw) {
     SendMessage(msg::kSetFont, reinterpret_cast<WParam>(font), redraw ? 1 : 0);
 }
 
-CFont* CWnd::GetFont() const { return reinterpret_cast<CFont*>(SendMessage(msg::kGetFont)); }
+CFont* CWnd::GetFont() const {
+    return reinterpret_cast<CFont*>(SendMessage(msg::kGetFont));
+}
 
 void CWnd::SetTopMost(bool topMost) {
     if (system()) system()->setTopMost(hwnd_, topMost);

@@ -79,6 +79,7 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     int id = 0;
+    std::string windowClass;  // empty: the windowing system's dialog class
     std::string caption;
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;
