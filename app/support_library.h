@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "platform/window_id.h"
 
 namespace ardwyn {
@@ -73,6 +74,6 @@ struct BugReportFiles {
 // Writes the report text (source, description, version, every settings value)
 // and, when the game window exists, a capture of it as a BMP. Returns the
 // paths written; textPath is empty when the report could not be written.
-BugReportFiles saveBugReport(const BugReportContent& content);
+BugReportFiles saveBugReport(Platform& platform, const BugReportContent& content);
 
 }  // namespace ardwyn
