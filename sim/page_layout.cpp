@@ -72,7 +72,7 @@ bool isMarkerInFirstStrip(Point centre) {
 }
 
 bool isMarkerInSecondStrip(Point centre) {
-    return bandInside(centre, kSecondStripTop + 1, kSecondStripBottom);
+    return bandInside(centre, kSecondStripTop, kSecondStripBottom);
 }
 
 PageLayout layoutPage(const Scenario& s) {

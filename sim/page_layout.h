@@ -22,7 +22,8 @@ inline constexpr int kMarkerHalfWidth = 10;
 inline constexpr int kMarkerClickDrop = 5;
 
 // Marker centres (relative to the panel corner) that lie wholly inside the
-// first strip (rows 32..54) or the second (rows 56..78), columns 71..407.
+// first strip (rows 32..54) or the second (rows 56..78), columns 71..407:
+// the whole band lies inside the strip.
 [[nodiscard]] bool isMarkerInFirstStrip(Point centre);
 [[nodiscard]] bool isMarkerInSecondStrip(Point centre);
 
