@@ -1,0 +1,198 @@
+// The simulated game: the browser it lives in, its rules, and one round of
+// the real assistant (read the screen, think, click) playing it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "board/engine.h"
+#include "board/label_geometry.h"
+#include "imaging/template_library.h"
+#include "input/click_executor.h"
+#include "input/mouse.h"
+#include "platform/random.h"
+#include "screen/window_queries.h"
+#include "sim/sim_game.h"
+#include "sim_test_support.h"
+
+namespace ardwyn::sim {
+namespace {
+
+namespace lg = label_geometry;
+
+constexpr int kUser = static_cast<int>(PlayerColour::Blue);
+constexpr int kEnemy = static_cast<int>(PlayerColour::Red);
+
+// Alaska (1) borders Northwest Territory (2), Alberta (4) and Kamchatka (37).
+std::array<TerritoryLook, kTerritoryCount> boardWith(
+    std::initializer_list<std::pair<int, TerritoryLook>> set) {
+    std::array<TerritoryLook, kTerritoryCount> board{};
+    for (TerritoryLook& t : board) t = TerritoryLook{kEnemy, 3};
+    for (const auto& [n, look] : set) board[static_cast<std::size_t>(n - 1)] = look;
+    return board;
+}
+
+class SimGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetBoardState();
+        settings() = Settings{};
+        seedRandom(3);
+    }
+    void TearDown() override {
+        resetBoardState();
+        settings() = Settings{};
+    }
+
+    // A press on territory n's label, in page coordinates.
+    void clickTerritory(int n) { game.click(lg::clickPoint(game.scenario().anchor, n)); }
+
+    SimDesktop desk;
+    SimGame game{desk, SimGameOptions{}};
+};
+
+TEST_F(SimGameTest, TheBrowserIsAChromiumFrameWithItsPageArea) {
+    const WindowId frame = game.browser().window();
+    EXPECT_EQ(desk.className(frame, 100), kBrowserClass);
+    EXPECT_EQ(desk.windowText(frame, 250), kBrowserTitle);
+    const std::vector<WindowId> candidates = candidateWindows(desk);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates.front(), frame);
+    const WindowId page =
+        findDescendantByClass(desk, frame, {std::string(kPageAreaClass)}, {}, false);
+    EXPECT_EQ(page, game.browser().pageArea());
+    const Rect pageRect = desk.windowRect(page);
+    const Rect frameRect = desk.windowRect(frame);
+    EXPECT_EQ(pageRect.outerWidth(), 848);
+    EXPECT_EQ(pageRect.outerHeight(), 600);
+    EXPECT_EQ(Point(pageRect.left - frameRect.left, pageRect.top - frameRect.top),
+              SimBrowser::pageOffset());
+
+    // A resized frame carries the page area along; the game redraws at the new size.
+    desk.resize(frame, Size{frameRect.outerWidth() + 5, frameRect.outerHeight() - 1});
+    EXPECT_EQ(game.browser().pageSize(), (Size{853, 599}));
+    EXPECT_EQ(game.scenario().pageSize, (Size{853, 599}));
+}
+
+TEST_F(SimGameTest, DeployPlacesArmiesOnOwnTerritoriesThenAttackBegins) {
+    game.setBoard(boardWith({{1, {kUser, 2}}}));
+    game.setPhase(1, 2);
+    clickTerritory(2);  // an enemy's: nothing happens
+    EXPECT_EQ(game.territory(2).armies, 3);
+    clickTerritory(1);
+    EXPECT_EQ(game.territory(1).armies, 3);
+    EXPECT_EQ(game.phase(), 1);
+    clickTerritory(1);
+    EXPECT_EQ(game.territory(1).armies, 4);
+    EXPECT_EQ(game.phase(), 2);
+}
+
+TEST_F(SimGameTest, AnAttackOnANeighbourIsFoughtOutAndConquers) {
+    game.setBoard(boardWith({{1, {kUser, 30}}, {2, {kEnemy, 1}}}));
+    game.setPhase(2);
+    clickTerritory(3);  // not adjacent to anything chosen: ignored
+    clickTerritory(1);
+    EXPECT_EQ(game.selected(), 1);
+    clickTerritory(2);
+    EXPECT_EQ(game.territory(2).owner, kUser);
+    EXPECT_EQ(game.territory(1).armies, 1);
+    EXPECT_GE(game.territory(2).armies, 1);
+    EXPECT_EQ(
+        game.territory(1).armies + game.territory(2).armies + (30 - 1 - game.territory(2).armies),
+        30);
+}
+
+TEST_F(SimGameTest, PhaseButtonAndFortifyEndTheTurn) {
+    game.setBoard(boardWith({{1, {kUser, 5}}, {2, {kUser, 1}}}));
+    game.setPhase(2);
+    ASSERT_TRUE(game.layout().phaseButton);
+    game.click(game.layout().phaseButton->topLeft().translated(3, 3));
+    EXPECT_EQ(game.phase(), 3);
+    clickTerritory(1);
+    clickTerritory(2);
+    EXPECT_EQ(game.territory(1).armies, 1);
+    EXPECT_EQ(game.territory(2).armies, 5);
+    EXPECT_EQ(game.turn(), 2);
+    EXPECT_EQ(game.phase(), 1);
+    EXPECT_EQ(game.reinforcements(), 3);
+    // The opponents reinforced their first territory.
+    EXPECT_EQ(game.territory(3).armies, 5);
+}
+
+TEST_F(SimGameTest, PopUpsAreModalAndCloseOnTheirButtons) {
+    game.setPhase(1, 3);
+    game.showDialog(DialogButtons{true, true, false, false});
+    const int armies = game.territory(1).armies;
+    clickTerritory(1);
+    EXPECT_EQ(game.territory(1).armies, armies);
+    ASSERT_TRUE(game.layout().no);
+    game.click(game.layout().no->word);
+    EXPECT_FALSE(game.scenario().buttons.any());
+}
+
+TEST_F(SimGameTest, TheLastTurnEndsTheGameAndPlayAgainDealsANewOne) {
+    SimDesktop desktop;
+    SimGameOptions options;
+    options.maxTurns = 1;
+    SimGame shortGame(desktop, options);
+    shortGame.setPhase(3);
+    shortGame.click(shortGame.layout().phaseButton->topLeft().translated(2, 2));
+    EXPECT_EQ(shortGame.stage(), GameStage::Over);
+    EXPECT_EQ(shortGame.scenario().screen, ScreenKind::GameEnd);
+    EXPECT_EQ(shortGame.scenario().score, shortGame.ownedBy(PlayerColour::Blue) * 100);
+    ASSERT_TRUE(shortGame.layout().playAgain);
+    shortGame.click(shortGame.layout().playAgain->word);
+    EXPECT_EQ(shortGame.stage(), GameStage::Playing);
+    EXPECT_EQ(shortGame.gamesDealt(), 2);
+    EXPECT_EQ(shortGame.scenario().screen, ScreenKind::Board);
+}
+
+TEST_F(SimGameTest, ClickableAreasOfTheTerritoriesDoNotOverlap) {
+    const Point anchor = game.scenario().anchor;
+    auto reach = [&](int n) {
+        const Rect b = lg::labelBox(anchor, n);
+        return Rect{b.left - kTerritoryReach, b.top - kTerritoryReach, b.right + kTerritoryReach,
+                    b.bottom + kTerritoryReach};
+    };
+    for (int a = 1; a <= kTerritoryCount; ++a) {
+        for (int b = a + 1; b <= kTerritoryCount; ++b) {
+            const Rect ra = reach(a);
+            const Rect rb = reach(b);
+            EXPECT_FALSE(ra.left <= rb.right && rb.left <= ra.right && ra.top <= rb.bottom &&
+                         rb.top <= ra.bottom)
+                << a << " and " << b;
+        }
+        // The executor clicks within three pixels of a move point.
+        const Point p = lg::clickPoint(anchor, a);
+        EXPECT_EQ(territoryAt(anchor, p.translated(3, 3)), a);
+        EXPECT_EQ(territoryAt(anchor, p.translated(-3, -3)), a);
+    }
+}
+
+// The assistant's own pass plays the game: the desktop delivers its clicks
+// to the page and the game answers.
+TEST_F(SimGameTest, TheAssistantsClicksReachTheGame) {
+    TemplateLibrary templates = TemplateLibrary::builtIn();
+    settings().PlaySpeed = 1;
+    setWorkerSeed(5);
+    desk.setForegroundWindow(game.browser().window());
+    game.setPhase(1, 3);
+    const int before = game.reinforcements();
+
+    Engine engine;
+    GameScreen screen(desk, templates);
+    ExecutorHooks hooks{[] { return true; }, [] {}};
+    for (int step = 0; step < 8 && game.reinforcements() == before; ++step) {
+        const ElementFlags flags = testing::analyseOnce(screen);
+        ASSERT_EQ(screen.search.screenMode, ScreenMode::BoardScreen);
+        std::vector<int> codes = engine.think(flags);
+        while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (codes.empty()) codes = engine.think(flags);
+        playActions(screen, codes, hooks);
+    }
+    EXPECT_EQ(game.reinforcements(), before - 1);
+}
+
+}  // namespace
+}  // namespace ardwyn::sim
