@@ -1,0 +1,385 @@
+// Start-up, layout, commands, menus and the tray icon of the main dialog.
+
+#include "app/base_template_app.h"
+#include "app/main_layout.h"
+#include "app/site_links.h"
+#include "app/support_library.h"
+#include "app_fixture.h"
+#include "framework/controls.h"
+
+namespace ardwyn::testing {
+namespace {
+
+using MainDialog = AppTest;
+
+TEST_F(MainDialog, InitialisationPublishesAndPlaces) {
+    desk.setCalendarSeconds(1'700'000'123);
+    runDialog([&] {
+        step([&] {
+            const WindowId self = dlg().GetSafeHwnd();
+            EXPECT_EQ(mainDialogShared().mainWindow, self);
+            EXPECT_EQ(dlg().screen.discovery.ownDialogWindow, self);
+            EXPECT_EQ(mainDialogShared().flagsTemplate, std::string(26, '.'));
+            EXPECT_EQ(sys.iconOf(self, true), ids::kAppIcon);
+            EXPECT_EQ(sys.iconOf(self, false), ids::kAppIcon);
+            EXPECT_EQ(dlg().statusText(2), "Games: 0");
+            EXPECT_EQ(dlg().statusText(3), "HiScore: 0");
+            EXPECT_TRUE(dlg().playStepIdle);
+            EXPECT_FALSE(dlg().elapsedTimeEnabled);
+            EXPECT_EQ(timerPeriod(TIMER_MONITOR), 500u);
+            EXPECT_EQ(timerPeriod(TIMER_ELAPSED_ENABLE), 60000u);
+            // AlwaysOnTop (the default): in front and top-most.
+            EXPECT_TRUE(sys.isTopMost(self));
+            EXPECT_EQ(desk.foregroundWindow(), self);
+            const NotifyIconData& tray = mainDialogShared().trayIcon;
+            EXPECT_EQ(tray.owner, self);
+            EXPECT_EQ(tray.id, 1u);
+            EXPECT_EQ(tray.callbackMessage, 1049u);
+            EXPECT_EQ(tray.tip, "Ardwyn");
+            EXPECT_TRUE(sys.trayIcons().empty());
+            const struct {
+                int id;
+                Point at;
+            } buttons[] = {{ids::kShowHintButton, {10, 234}},
+                           {ids::kPlayHintButton, {10, 267}},
+                           {ids::kAutoPlayButton, {118, 234}},
+                           {ids::kCollapseButton, {118, 267}}};
+            for (const auto& b : buttons) {
+                Rect r = sys.windowRect(control(b.id));
+                dlg().ScreenToClient(r);
+                EXPECT_EQ(r, (Rect{b.at.x, b.at.y, b.at.x + 99, b.at.y + 33})) << b.id;
+            }
+            EXPECT_EQ(sys.clientRect(self), (Rect{0, 0, 227, 328}));
+        });
+        wait(60000);
+        step([&] { EXPECT_TRUE(dlg().elapsedTimeEnabled); });
+    });
+}
+
+TEST_F(MainDialog, SettingsFromTheIniFile) {
+    writeIni("[GENERAL]\nAlwaysOnTop:=0\n[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=start.wav\n");
+    runDialog([&] {
+        step([&] {
+            const WindowId self = dlg().GetSafeHwnd();
+            EXPECT_FALSE(sys.isTopMost(self));
+            // The not-top-most placement is still made once.
+            ASSERT_FALSE(sys.placements().empty());
+            EXPECT_EQ(sys.placements().back(), (std::pair<WindowId, bool>{self, false}));
+            ASSERT_EQ(desk.soundsPlayed().size(), 1u);
+            EXPECT_NE(desk.soundsPlayed()[0].find("start.wav"), std::string::npos);
+        });
+    });
+}
+
+TEST_F(MainDialog, EmptySoundFilePlaysNothing) {
+    writeIni("[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=\n");
+    runDialog([&] { step([&] { EXPECT_TRUE(desk.soundsPlayed().empty()); }); });
+}
+
+TEST_F(MainDialog, BrokenIniFileGivesTheDefaults) {
+    writeIni(std::string("\x01\xff[[[GENERAL\nPlaySpeed:=banana\n=\n[SPEED\n\0\0", 40));
+    runDialog([&] {
+        step([&] {
+            EXPECT_EQ(settings(), Settings{});
+            EXPECT_EQ(dlg().statusText(2), "Games: 0");
+        });
+        wait(1000);
+        step([&] { EXPECT_EQ(dlg().statusText(0), "Game Not Found"); });
+    });
+}
+
+TEST_F(MainDialog, UnusablePlaySpeedStillPacesThePlayTick) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            settings().PlaySpeed = -5;
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+        });
+        settleWorker();
+        wait(600);
+        step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 301u); });
+    });
+}
+
+struct DpiCase {
+    Size dpi;
+    bool enlarged;
+    Size window;
+};
+
+class MainDialogDpi : public AppTest, public ::testing::WithParamInterface<DpiCase> {};
+
+TEST_P(MainDialogDpi, WindowAndPanelSize) {
+    const DpiCase c = GetParam();
+    desk.setScreenDpi(c.dpi);
+    runDialog([&] {
+        step([&] {
+            const Rect window = sys.windowRect(dlg().GetSafeHwnd());
+            Rect panel = sys.windowRect(control(ids::kPreviewPanel));
+            dlg().ScreenToClient(panel);
+            if (c.enlarged) {
+                EXPECT_EQ(window.outerWidth(), c.window.width);
+                EXPECT_EQ(window.outerHeight(), c.window.height);
+                EXPECT_EQ(panel, (Rect{8, 11, 228, 191}));
+            } else {
+                EXPECT_EQ(sys.clientRect(dlg().GetSafeHwnd()), (Rect{0, 0, 227, 328}));
+                EXPECT_NE(panel, (Rect{8, 11, 228, 191}));
+            }
+            // The buttons stay where they are at every resolution.
+            Rect autoPlay = sys.windowRect(control(ids::kAutoPlayButton));
+            dlg().ScreenToClient(autoPlay);
+            EXPECT_EQ(autoPlay.topLeft(), kAutoPlayPos);
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainDialogDpi,
+    ::testing::Values(DpiCase{{96, 96}, false, {}}, DpiCase{{96, 97}, false, {}},
+                      DpiCase{{97, 97}, true, {233, 387}}, DpiCase{{120, 120}, true, {233, 387}},
+                      DpiCase{{121, 121}, true, {233, 396}}, DpiCase{{144, 144}, true, {233, 396}},
+                      DpiCase{{145, 145}, true, {233, 455}}));
+
+// --- Collapse ------------------------------------------------------------------------------
+
+TEST_F(MainDialog, CollapseWhileAutoPlayRuns) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            const Rect before = sys.windowRect(dlg().GetSafeHwnd());
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+            ASSERT_TRUE(user.click(ids::kCollapseButton));
+            const Rect after = sys.windowRect(dlg().GetSafeHwnd());
+            EXPECT_EQ(after.outerHeight(), before.outerHeight() - 232);
+            EXPECT_EQ(after.topLeft(), before.topLeft());
+            EXPECT_EQ(dlg().expanded, 0);
+            EXPECT_EQ(dlg().collapseDelta, 232);
+            EXPECT_FALSE(sys.isVisible(control(ids::kPreviewPanel)));
+            EXPECT_EQ(sys.windowText(control(ids::kCollapseButton)), "Expand");
+            Rect autoPlay = sys.windowRect(control(ids::kAutoPlayButton));
+            dlg().ScreenToClient(autoPlay);
+            EXPECT_EQ(autoPlay.top, kAutoPlayPos.y - 232);
+            EXPECT_FALSE(sys.isEnabled(control(ids::kShowHintButton)));
+
+            ASSERT_TRUE(user.click(ids::kCollapseButton));
+            EXPECT_EQ(sys.windowRect(dlg().GetSafeHwnd()), before);
+            EXPECT_EQ(dlg().expanded, 1);
+            EXPECT_EQ(sys.windowText(control(ids::kCollapseButton)), "Collapse");
+            EXPECT_TRUE(sys.isVisible(control(ids::kPreviewPanel)));
+            // Still disabled: auto-play is on.
+            EXPECT_FALSE(sys.isEnabled(control(ids::kShowHintButton)));
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+            EXPECT_TRUE(sys.isEnabled(control(ids::kShowHintButton)));
+        });
+    });
+}
+
+TEST_F(MainDialog, PlayHintWorksCollapsedShowHintDoesNot) {
+    openGame();
+    showGameEnd();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            ASSERT_TRUE(user.click(ids::kCollapseButton));
+            EXPECT_FALSE(user.click(ids::kShowHintButton));
+            EXPECT_TRUE(user.click(ids::kPlayHintButton));
+            EXPECT_TRUE(sup().playHintMode);
+        });
+    });
+}
+
+// --- Options --------------------------------------------------------------------------------
+
+TEST_F(MainDialog, OptionsEditedWhileAutoPlayRuns) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            settings().PlayTime = 0;
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+            EXPECT_EQ(timerPeriod(TIMER_PLAY_TIME), 3600000u);
+        });
+        settleWorker();
+        wait(600);
+        step([&] {
+            EXPECT_EQ(timerPeriod(TIMER_PLAY), 2u * 301u);
+            user.answerNextModal([](CDialog& options) {
+                options.GetDlgItemAs<CSliderCtrl>(ids::kOptPlaySpeed)->SetPos(5);
+                options.GetDlgItemAs<CComboBox>(ids::kOptPlayTime)->SetCurSel(6);
+                options.CheckDlgButton(ids::kOptAlwaysOnTop, 0);
+                options.SendMessage(msg::kCommand, makeWParam(IDOK, kBnClicked), 0);
+            });
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdProgramOptions));
+            EXPECT_EQ(settings().PlaySpeed, 5);
+            EXPECT_FALSE(sys.isTopMost(dlg().GetSafeHwnd()));
+            // The running limit keeps its timer.
+            EXPECT_EQ(timerPeriod(TIMER_PLAY_TIME), 3600000u);
+            EXPECT_TRUE(sup().autoPlayOn);
+        });
+        wait(700);
+        step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 5u * 301u); });
+    });
+}
+
+TEST_F(MainDialog, OptionsCancelledChangeNothing) {
+    runDialog([&] {
+        step([&] {
+            settings().PlaySpeed = 7;  // in memory only: a reload would bring back 2
+            user.answerNextModal([](CDialog& options) {
+                options.GetDlgItemAs<CSliderCtrl>(ids::kOptPlaySpeed)->SetPos(9);
+                options.SendMessage(msg::kCommand, makeWParam(IDCANCEL, kBnClicked), 0);
+            });
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdProgramOptions));
+            EXPECT_EQ(settings().PlaySpeed, 7);
+        });
+    });
+}
+
+// --- Rooms and the support library ------------------------------------------------------------
+
+class RecordingLibrary : public SupportLibrary {
+  public:
+    void RequestAFeature() override { calls += "feature;"; }
+    void Forum() override { calls += "forum;"; }
+    void HelpFile() override { calls += "help;"; }
+    void BugReport(std::string_view text, WindowId window) override {
+        calls += "bug:" + std::string(text) + ";";
+        bugWindow = window;
+    }
+    std::string calls;
+    WindowId bugWindow = 12345;
+};
+
+TEST_F(MainDialog, MenuCommands) {
+    RecordingLibrary library;
+    setSupportLibrary(&library);
+    runDialog([&] {
+        step([&] {
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdRoomSpeedy));
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdRoomClassic));
+            ASSERT_EQ(desk.shellOpened().size(), 2u);
+            EXPECT_EQ(desk.shellOpened()[0],
+                      std::string(links::kGameSiteHost) + "/games/risk?rule=speedy");
+            EXPECT_EQ(desk.shellOpened()[1],
+                      std::string(links::kGameSiteHost) + "/games/risk?rule=classic");
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdRequestFeature));
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdWebsite));
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdInstructions));
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdBugReport));
+            EXPECT_EQ(library.calls, "feature;forum;help;bug:hlpmenu;");
+            EXPECT_EQ(library.bugWindow, kNoWindow);  // no game window known
+            user.answerNextModal([](CDialog& about) {
+                EXPECT_EQ(about.templateId(), ids::kAboutDialog);
+                about.SendMessage(msg::kCommand, makeWParam(IDOK, kBnClicked), 0);
+            });
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdAbout));
+            EXPECT_EQ(sys.unscriptedModalEnds(), 0);
+        });
+    });
+    setSupportLibrary(nullptr);
+}
+
+// --- Tray, minimise, close -----------------------------------------------------------------------
+
+TEST_F(MainDialog, MinimiseToTrayAndBack) {
+    writeIni("[GENERAL]\nMinimizeToTray:=1\n");
+    runDialog([&] {
+        step([&] {
+            ASSERT_TRUE(user.minimise());
+            EXPECT_TRUE(sys.isIconic(dlg().GetSafeHwnd()));
+            EXPECT_TRUE(sys.trayIcons().empty());
+        });
+        wait(150);
+        step([&] {
+            EXPECT_FALSE(sys.isVisible(dlg().GetSafeHwnd()));
+            ASSERT_EQ(sys.trayIcons().size(), 1u);
+            EXPECT_EQ(sys.trayIcons().begin()->second.callbackMessage, 1049u);
+            // A wrong icon id does nothing.
+            dlg().SendMessage(kTrayCallbackMessage, 2, kTrayLeftDoubleClick);
+            EXPECT_FALSE(sys.isVisible(dlg().GetSafeHwnd()));
+            desk.setForegroundWindow(kNoWindow);
+            ASSERT_TRUE(user.trayNotify(515));
+            EXPECT_TRUE(sys.isVisible(dlg().GetSafeHwnd()));
+            EXPECT_TRUE(sys.trayIcons().empty());
+            EXPECT_EQ(desk.foregroundWindow(), dlg().GetSafeHwnd());
+        });
+        step([&] { ASSERT_TRUE(user.minimise()); });
+        wait(150);
+        step([&] {
+            desk.setForegroundWindow(kNoWindow);
+            desk.setCursorPos(Point{1700, 1000});
+            user.answerNextPopup(ids::kCmdTrayRestore);
+            ASSERT_TRUE(user.trayNotify(516));
+            ASSERT_FALSE(sys.popups().empty());
+            const PopupRecord& popup = sys.popups().back();
+            EXPECT_EQ(popup.at, (Point{1700, 1000}));
+            EXPECT_EQ(popup.flags, popup_flags::kRightButton | popup_flags::kRightAlign |
+                                       popup_flags::kBottomAlign);
+            sys.pumpMessages();
+            EXPECT_TRUE(sys.isVisible(dlg().GetSafeHwnd()));
+            EXPECT_TRUE(sys.trayIcons().empty());
+        });
+        step([&] { ASSERT_TRUE(user.minimise()); });
+        wait(150);
+        step([&] {
+            dlg().SendMessage(msg::kCommand, makeWParam(ids::kCmdTrayRestore, kBnClicked), 0);
+            EXPECT_TRUE(sys.isVisible(dlg().GetSafeHwnd()));
+            EXPECT_TRUE(sys.trayIcons().empty());
+        });
+    });
+}
+
+TEST_F(MainDialog, MinimiseWithoutTrayIsAnOrdinaryMinimise) {
+    writeIni("[GENERAL]\nMinimizeToTray:=0\n");
+    runDialog([&] {
+        step([&] { ASSERT_TRUE(user.minimise()); });
+        wait(500);
+        step([&] {
+            EXPECT_TRUE(sys.isIconic(dlg().GetSafeHwnd()));
+            EXPECT_TRUE(sys.trayIcons().empty());
+            EXPECT_FALSE(timerRunning(TIMER_TRAY_HIDE));
+        });
+    });
+}
+
+TEST_F(MainDialog, TrayExitClosesTheDialogAndRemovesTheIcon) {
+    writeIni("[GENERAL]\nMinimizeToTray:=1\n");
+    runDialog([&] {
+        step([&] { ASSERT_TRUE(user.minimise()); });
+        wait(150);
+        step([&] {
+            user.answerNextPopup(ids::kCmdAppExit);
+            ASSERT_TRUE(user.trayNotify(123));
+        });
+    });
+    EXPECT_EQ(sys.unscriptedModalEnds(), 0);
+    EXPECT_TRUE(sys.trayIcons().empty());
+}
+
+TEST_F(MainDialog, EscapeEndsTheDialog) {
+    runDialog([&] { step([&] { ASSERT_TRUE(user.pressEscape()); }); });
+    EXPECT_EQ(sys.unscriptedModalEnds(), 0);
+    ASSERT_FALSE(sys.trayCalls().empty());
+    EXPECT_EQ(sys.trayCalls().back().action, NotifyAction::Delete);
+}
+
+TEST_F(MainDialog, ApplicationRunsTheDialogAndReturnsFalse) {
+    user.then([&] {
+        CBaseTemplateDlg* main = dynamic_cast<CBaseTemplateDlg*>(AfxGetApp()->m_pMainWnd);
+        ASSERT_NE(main, nullptr);
+        user.setTarget(main->GetSafeHwnd());
+        user.pressEscape();
+    });
+    CBaseTemplateApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(sys.unscriptedModalEnds(), 0);
+}
+
+}  // namespace
+}  // namespace ardwyn::testing
