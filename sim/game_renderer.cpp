@@ -603,7 +603,14 @@ Image renderPage(const Scenario& scenario) {
 
 Image renderPage(const Scenario& scenario, std::vector<TemplatePlacement>* placed) {
     if (placed != nullptr) placed->clear();
-    return PageRenderer(scenario, placed).render();
+    // Far-off anchors are pulled in (the page stays the same: nothing of the
+    // screen lands on it), so no offset added while drawing can overflow.
+    Scenario bounded = scenario;
+    bounded.anchor.x = std::clamp(bounded.anchor.x, -kMaxAnchorReach, kMaxAnchorReach);
+    bounded.anchor.y = std::clamp(bounded.anchor.y, -kMaxAnchorReach, kMaxAnchorReach);
+    bounded.pageSize.width = std::clamp(bounded.pageSize.width, 1, kMaxPageSide);
+    bounded.pageSize.height = std::clamp(bounded.pageSize.height, 1, kMaxPageSide);
+    return PageRenderer(bounded, placed).render();
 }
 
 }  // namespace ardwyn::sim

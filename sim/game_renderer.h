@@ -21,7 +21,9 @@ struct TemplatePlacement {
     Rect area;
 };
 
-// The page, scenario.pageSize large. The built-in template pictures are used.
+// The page, scenario.pageSize large (sides cut to 1..kMaxPageSide; anchor
+// coordinates beyond kMaxAnchorReach are taken as at the reach). The
+// built-in template pictures are used.
 [[nodiscard]] Image renderPage(const Scenario& scenario);
 // The same, also listing every template placed.
 [[nodiscard]] Image renderPage(const Scenario& scenario, std::vector<TemplatePlacement>* placed);

@@ -1,5 +1,7 @@
 #include "sim/page_layout.h"
 
+#include <algorithm>
+
 namespace ardwyn::sim {
 
 namespace {
@@ -77,7 +79,8 @@ bool isMarkerInSecondStrip(Point centre) {
 
 PageLayout layoutPage(const Scenario& s) {
     PageLayout layout;
-    const Point a = s.anchor;
+    const Point a{std::clamp(s.anchor.x, -kMaxAnchorReach, kMaxAnchorReach),
+                  std::clamp(s.anchor.y, -kMaxAnchorReach, kMaxAnchorReach)};
     layout.anchor = a;
     switch (s.screen) {
         case ScreenKind::Play:

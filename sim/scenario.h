@@ -85,6 +85,9 @@ struct Scenario {
 };
 
 inline constexpr Size kDefaultPageSize{848, 600};
+// Bounds of what is drawn and laid out, so no offset from the anchor overflows.
+inline constexpr int kMaxAnchorReach = 100000;
+inline constexpr int kMaxPageSide = 8192;
 
 // Where each screen's anchor sits on an 848 x 600 page.
 [[nodiscard]] Point defaultAnchor(ScreenKind kind);

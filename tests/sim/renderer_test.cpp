@@ -317,3 +317,20 @@ TEST(PageLayoutTest, DialogsAndHitAreasLeaveEveryLabelClear) {
 
 }  // namespace
 }  // namespace ardwyn::sim
+
+namespace ardwyn::sim {
+namespace {
+
+TEST(RenderPageLimitsTest, FarAnchorsAndOddSizesDrawSafely) {
+    Scenario s = defaultScenario(ScreenKind::Panel);
+    s.anchor = Point{2147483647, -2147483647};
+    s.pageSize = Size{0, -5};
+    const Image tiny = renderPage(s);
+    EXPECT_EQ(tiny.size(), (Size{1, 1}));
+    s.pageSize = Size{100000, 300};
+    EXPECT_EQ(renderPage(s).width(), kMaxPageSide);
+    EXPECT_EQ(layoutPage(s).anchor, (Point{kMaxAnchorReach, -kMaxAnchorReach}));
+}
+
+}  // namespace
+}  // namespace ardwyn::sim

@@ -1,6 +1,7 @@
 // render: draws a game page inside a simulated browser and writes the
 // browser window's capture, as the assistant would capture the live game.
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int kMinPageSide = 64;
 constexpr int kMaxPageSide = 4096;
+// Page positions are offset by a few hundred pixels while drawing; this
+// keeps every sum far from overflowing.
+constexpr int kMaxAnchorReach = 10000;
 
 sim::Scenario scenarioFromFile(const std::string& path, const sim::Scenario& base) {
     std::ifstream in(path);
@@ -48,7 +52,13 @@ int runRender(const Words& words, std::ostream& out) {
         }
         scenario.pageSize = Size{size.x, size.y};
     }
-    if (args.has("--anchor")) scenario.anchor = parsePoint(args.value("--anchor"));
+    if (args.has("--anchor")) {
+        scenario.anchor = parsePoint(args.value("--anchor"));
+        if (std::abs(scenario.anchor.x) > kMaxAnchorReach ||
+            std::abs(scenario.anchor.y) > kMaxAnchorReach) {
+            throw UsageError("--anchor: each coordinate must lie within -10000 to 10000");
+        }
+    }
 
     SimDesktop desktop;
     desktop.setScreenSize(
