@@ -97,7 +97,7 @@ bool GameScreen::locateGame() {
     const int h = windowRect.outerHeight();
     const Rect region = searchRegion(s.searchCycle, w, h, s.lastAnchorHit);
 
-    capture.captureWindow(gameWindow);
+    if (!reuseCapture) capture.captureWindow(gameWindow);
 
     Point homeIcon;
     discovery.homeIconSeen =

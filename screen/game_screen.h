@@ -126,6 +126,9 @@ class GameScreen {
     Platform& platform;
     const TemplateLibrary& templates;
     Capture capture;  // the one capture of the game window per pass
+    // While set, game-area search keeps the capture held instead of taking a
+    // new one, so a benchmark can time a pass's analysis alone.
+    bool reuseCapture = false;
     WindowId gameWindow = kNoWindow;
     TextRecog textRecog;
     Point anchor{};  // (0, 0): no game area known
