@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/label_geometry.h"
+#include "imaging/primitives.h"
 #include "imaging/template_ids.h"
 #include "imaging/template_library.h"
 #include "platform/random.h"
@@ -112,25 +113,37 @@ struct Hit {
     Rect rect;
 };
 
+// Every place in `area` where the picture matches, in scan order. The
+// library's search finds the first; the search then goes on right of it in
+// the same row, then from the next row.
+void collectHits(const Image& image, const Image& picture, int id, const SearchRule& rule,
+                 const Rect& area, std::vector<Hit>& hits) {
+    if (area.width() < picture.width() || area.height() < picture.height()) return;
+    const Image region = cutRegion(image, area);
+    Point centre;
+    const bool found =
+        rule.mismatchPercent > 0
+            ? matchTemplateFuzzy(region, picture, rule.tolerance, rule.mismatchPercent, centre)
+            : matchTemplate(region, picture, rule.tolerance, centre);
+    if (!found) return;
+    const int x = area.left + centre.x - picture.width() / 2;
+    const int y = area.top + centre.y - picture.height() / 2;
+    hits.push_back({id, Rect{x, y, x + picture.width() - 1, y + picture.height() - 1}});
+    collectHits(image, picture, id, rule, Rect{x + 1, y, area.right, y + picture.height() - 1},
+                hits);
+    collectHits(image, picture, id, rule, Rect{area.left, y + 1, area.right, area.bottom}, hits);
+}
+
 std::vector<Hit> allHits(const Image& image, const TemplateLibrary& library) {
     std::vector<Hit> hits;
     for (int id : template_ids::all) {
         const Image* picture = library.find(id);
         if (picture == nullptr) continue;
-        const SearchRule rule = ruleFor(id);
         // The home icon is looked for, loosely, only along the right edge.
-        const bool homeIcon = id == template_ids::homeIcon;
-        const int left = homeIcon ? std::max(image.width() - 1 - 55, 0) : 0;
-        const int top = homeIcon ? 70 : 0;
-        const int bottom = homeIcon ? std::min(image.height(), 376) : image.height();
-        for (int y = top; y + picture->height() <= bottom; ++y) {
-            for (int x = left; x + picture->width() <= image.width(); ++x) {
-                if (matchesAt(image, *picture, x, y, rule)) {
-                    hits.push_back(
-                        {id, Rect{x, y, x + picture->width() - 1, y + picture->height() - 1}});
-                }
-            }
-        }
+        const Rect area = id == template_ids::homeIcon
+                              ? Rect{image.width() - 1 - 55, 70, image.width() - 1, 375}
+                              : Rect{0, 0, image.width() - 1, image.height() - 1};
+        collectHits(image, *picture, id, ruleFor(id), area, hits);
     }
     return hits;
 }
