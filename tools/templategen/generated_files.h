@@ -7,15 +7,13 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tools/common/resource_generator.h"
 
 #include "imaging/image.h"
 
 namespace ardwyn::templategen {
 
-struct GeneratedFile {
-    std::string path;  // relative to resources/, with '/' separators
-    std::vector<std::uint8_t> bytes;
-};
+using GeneratedFile = tools::GeneratedFile;
 
 [[nodiscard]] std::vector<GeneratedFile> generatedFiles(const std::map<int, Image>& pictures);
 
