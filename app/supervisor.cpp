@@ -56,7 +56,12 @@ std::uint32_t CBaseTemplateDlg::playPeriodMs() const {
 }
 
 std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
-    return engine.think(flags);
+    std::vector<int> codes = engine.think(flags);
+    // A worker may finish between think's answer (nothing yet, it was busy)
+    // and the caller's look at engineBusy; its move would then be lost for
+    // this step, so it is taken now.
+    if (codes.empty() && !isEngineBusy() && moveKnown()) codes = {MOVE_CODE};
+    return codes;
 }
 
 bool CBaseTemplateDlg::play(const std::vector<int>& codes) {

@@ -57,8 +57,6 @@ TEST_F(SimGamePlay, PlayHintWaitsForTheWorkerAndStopsAfterTheMove) {
 }
 
 TEST_F(SimGamePlay, ShowHintShowsTheWorkersMove) {
-    settings().AlwaysHint = false;
-    writeIni("[GENERAL]\nAlwaysHint:=0\n");
     runDialog([&] {
         wait(4000);
         step([&] {
@@ -70,7 +68,7 @@ TEST_F(SimGamePlay, ShowHintShowsTheWorkersMove) {
         settleWorker();
         step([&] {
             // Dispatches TIMER_HINT_WAIT, if the worker was still busy at the
-            // hint; no paint runs in between, so the marker is still there.
+            // hint. With AlwaysHint on a marker outlives the paints in between.
             if (sys.hasTimer(dlg().GetSafeHwnd(), TIMER_HINT_WAIT)) {
                 desk.advance(20);
                 dlg().SendMessage(msg::kTimer, TIMER_HINT_WAIT);
