@@ -8,7 +8,7 @@
 namespace ardwyn {
 
 class Colour {
-public:
+  public:
     constexpr Colour() = default;
 
     [[nodiscard]] static constexpr Colour fromRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -27,7 +27,7 @@ public:
 
     friend constexpr bool operator==(Colour, Colour) = default;
 
-private:
+  private:
     explicit constexpr Colour(std::uint32_t v) : value_(v) {}
     std::uint32_t value_ = 0;
 };

@@ -9,7 +9,7 @@
 namespace ardwyn {
 
 class CropSource {
-public:
+  public:
     virtual ~CropSource() = default;
     // New image of the inclusive rectangle, in the coordinates of `window`'s
     // capture (screen coordinates when `window` is the desktop).

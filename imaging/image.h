@@ -13,7 +13,7 @@
 namespace ardwyn {
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(std::int32_t width, std::int32_t height, Colour fill = colours::black,
           int bitsPerPixel = 24)
@@ -61,7 +61,7 @@ public:
 
     friend bool operator==(const Image&, const Image&) = default;
 
-private:
+  private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     int bitsPerPixel_ = 24;

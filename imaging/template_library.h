@@ -14,7 +14,7 @@
 namespace ardwyn {
 
 class TemplateLibrary {
-public:
+  public:
     // Every picture compiled into the program.
     [[nodiscard]] static TemplateLibrary builtIn();
 
@@ -28,7 +28,7 @@ public:
     // built-in picture is ignored; one message per ignored file is returned.
     std::vector<std::string> loadOverrides(const std::string& folder);
 
-private:
+  private:
     std::map<int, Image> pictures_;
 };
 

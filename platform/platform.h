@@ -54,7 +54,7 @@ inline constexpr std::uint16_t kDigit0 = 0x30;
 enum class PhysicalButton { Left, Right };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // --- Windows -----------------------------------------------------------

@@ -18,7 +18,9 @@ inline std::uint32_t& randomState() {
 }  // namespace detail
 
 // Seeds this thread's generator.
-inline void seedRandom(std::uint32_t seed) { detail::randomState() = seed; }
+inline void seedRandom(std::uint32_t seed) {
+    detail::randomState() = seed;
+}
 
 // Next number of this thread's generator, 0 to kRandomMax.
 inline int nextRandom() {

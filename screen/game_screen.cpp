@@ -41,7 +41,9 @@ constexpr Offsets kElementOffsets[] = {
 GameScreen::GameScreen(Platform& platformRef, const TemplateLibrary& templateLibrary)
     : platform(platformRef), templates(templateLibrary), capture(platformRef), textRecog(capture) {}
 
-GameScreen::~GameScreen() { capture.release(); }
+GameScreen::~GameScreen() {
+    capture.release();
+}
 
 void GameScreen::initElementRects() {
     // Elements without a place of their own (21, 24, 25) keep this.

@@ -46,6 +46,8 @@ inline constexpr int kElementCount = 26;
 
 // 26 characters, 'X' for an element seen on the pass and '.' otherwise.
 using ElementFlags = std::string;
-[[nodiscard]] inline ElementFlags emptyFlags() { return ElementFlags(kElementCount, '.'); }
+[[nodiscard]] inline ElementFlags emptyFlags() {
+    return ElementFlags(kElementCount, '.');
+}
 
 }  // namespace ardwyn
