@@ -1,7 +1,9 @@
 #include "sim/sim_game.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <vector>
 
 #include "board/label_geometry.h"
 #include "sim/game_renderer.h"
@@ -202,15 +204,13 @@ void SimGame::clickBoard(Point p, const PageLayout& layout) {
         return;
     }
     if (phase != 2 && phase != 3) return;
-    if (selected_ != 0 && adjacent(selected_, n)) {
-        if (phase == 2 && !isOwn(n)) {
-            attack(selected_, n);
-            return;
-        }
-        if (phase == 3 && isOwn(n)) {
-            fortify(selected_, n);
-            return;
-        }
+    if (selected_ != 0 && phase == 2 && !isOwn(n) && adjacent(selected_, n)) {
+        attack(selected_, n);
+        return;
+    }
+    if (selected_ != 0 && phase == 3 && n != selected_ && isOwn(n) && connected(selected_, n)) {
+        fortify(selected_, n);
+        return;
     }
     selected_ = isOwn(n) && territory(n).armies >= 2 ? n : 0;
 }
@@ -236,6 +236,25 @@ void SimGame::attack(int from, int to) {
     selected_ = 0;
     checkOver();
     redraw();
+}
+
+bool SimGame::connected(int from, int to) const {
+    // Armies march through the user's own territories only.
+    std::array<bool, kTerritoryCount + 1> seen{};
+    std::vector<int> open{from};
+    seen[static_cast<std::size_t>(from)] = true;
+    while (!open.empty()) {
+        const int t = open.back();
+        open.pop_back();
+        if (t == to) return true;
+        for (int m : neighbourRow(t)) {
+            if (!seen[static_cast<std::size_t>(m)] && isOwn(m)) {
+                seen[static_cast<std::size_t>(m)] = true;
+                open.push_back(m);
+            }
+        }
+    }
+    return false;
 }
 
 void SimGame::fortify(int from, int to) {

@@ -8,8 +8,8 @@
 //   attack   an own territory with two or more armies, then an adjacent
 //            enemy: dice (from the seed) are rolled until one side is spent;
 //            a conquered territory receives all armies but one
-//   fortify  an own territory, then an adjacent own one: all armies but one
-//            move, and the turn ends
+//   fortify  an own territory, then another own one connected to it through
+//            own territories: all armies but one move, and the turn ends
 //   the phase button strip ends the attack phase, or the turn
 //   the pop-up dialogs' buttons close them (they are modal); the panel
 //            closes on any press inside it
@@ -88,6 +88,7 @@ class SimGame {
   private:
     TerritoryLook& at(int n) { return scenario_.territories[static_cast<std::size_t>(n - 1)]; }
     [[nodiscard]] bool isOwn(int n) const;
+    [[nodiscard]] bool connected(int from, int to) const;
     void clickDialog(Point p, const PageLayout& layout);
     void clickBoard(Point p, const PageLayout& layout);
     void attack(int from, int to);

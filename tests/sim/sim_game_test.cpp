@@ -120,6 +120,23 @@ TEST_F(SimGameTest, PhaseButtonAndFortifyEndTheTurn) {
     EXPECT_EQ(game.territory(3).armies, 5);
 }
 
+TEST_F(SimGameTest, FortifyMarchesOnlyThroughOwnTerritories) {
+    // Alaska (1) - Alberta (4) - Western United States (7) are the user's; Quebec
+    // (6) is the user's too but cut off by the enemy's Ontario (5) and Eastern
+    // United States (8).
+    game.setBoard(boardWith({{1, {kUser, 6}}, {4, {kUser, 1}}, {7, {kUser, 1}}, {6, {kUser, 1}}}));
+    game.setPhase(3);
+    clickTerritory(1);
+    clickTerritory(6);
+    EXPECT_EQ(game.territory(1).armies, 6);
+    EXPECT_EQ(game.phase(), 3);
+    clickTerritory(1);
+    clickTerritory(7);
+    EXPECT_EQ(game.territory(1).armies, 1);
+    EXPECT_EQ(game.territory(7).armies, 6);
+    EXPECT_EQ(game.turn(), 2);
+}
+
 TEST_F(SimGameTest, PopUpsAreModalAndCloseOnTheirButtons) {
     game.setPhase(1, 3);
     game.showDialog(DialogButtons{true, true, false, false});
