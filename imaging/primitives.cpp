@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "imaging/fuzzy_match.h"
+#include "imaging/match_kernels.h"
 #include "imaging/match_search.h"
 
 namespace ardwyn {
@@ -73,43 +75,7 @@ bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point
 
 bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
                         Point& centre) {
-    const std::int32_t aw = region.width(), ah = region.height();
-    const std::int32_t bw = templ.width(), bh = templ.height();
-    if (bw > aw || bh > ah || bw <= 0 || bh <= 0) return false;
-    // A palettised region compares exactly and without a mismatch budget.
-    const bool exact = region.isPalettised();
-    const int tol = exact ? 0 : tolerance;
-    const std::int64_t pixels = std::int64_t{bw} * bh;
-    const float budgetF = static_cast<float>(percent) / 100.0f * static_cast<float>(pixels);
-    // Truncated towards zero as the rule says; out-of-range budgets (percent
-    // far above 100 or below 0) are clamped first, since converting them to
-    // an integer would be undefined.
-    std::int64_t budget = 0;
-    if (!exact) {
-        if (budgetF >= static_cast<float>(pixels))
-            budget = pixels;
-        else if (budgetF <= -1.0f)
-            budget = -1;
-        else
-            budget = static_cast<std::int64_t>(budgetF);
-    }
-    for (std::int32_t oy = 0; oy <= ah - bh; ++oy) {
-        for (std::int32_t ox = 0; ox <= aw - bw; ++ox) {
-            std::int64_t misses = 0;
-            for (std::int32_t y = 0; y < bh && misses <= budget; ++y) {
-                const Colour* r = region.scanline(oy + y) + ox;
-                const Colour* t = templ.scanline(y);
-                for (std::int32_t x = 0; x < bw; ++x) {
-                    if (!matches(r[x], t[x], tol) && ++misses > budget) break;
-                }
-            }
-            if (misses <= budget) {
-                centre = {ox + bw / 2, oy + bh / 2};
-                return true;
-            }
-        }
-    }
-    return false;
+    return matchTemplateFuzzyFast(region, templ, tolerance, percent, centre);
 }
 
 bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBottom, int tolerance,
@@ -142,11 +108,45 @@ bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBo
     return false;
 }
 
-int countColour(const Image& image, Colour colour, int tolerance) {
-    int count = 0;
-    for (Colour p : image.pixels())
-        if (matches(p, colour, tolerance)) ++count;
+namespace {
+
+// Pixels of the n at `p` matching `colour` under `tolerance`. The per-channel
+// range test has no branches, so the loop runs at memory speed.
+std::int64_t countRun(const Colour* p, std::int64_t n, Colour colour, int tolerance) {
+    if (tolerance < 0) return 0;
+    const auto range = match_detail::ColourRange::around(colour, std::min(tolerance, 255));
+    std::int64_t count = 0;
+    for (std::int64_t i = 0; i < n; ++i) count += range.contains(p[i]) ? 1 : 0;
     return count;
+}
+
+}  // namespace
+
+int countColour(const Image& image, Colour colour, int tolerance) {
+    const auto& pixels = image.pixels();
+    return static_cast<int>(
+        countRun(pixels.data(), static_cast<std::int64_t>(pixels.size()), colour, tolerance));
+}
+
+int countColourIn(const Image& image, Colour colour, const Rect& rect, int tolerance) {
+    // The same size rules as cutRegion, in 64 bits so any edges are sound.
+    const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
+    const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
+    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels)
+        return 0;
+    const std::int64_t x0 = std::max<std::int64_t>(rect.left, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{rect.right} + 1, image.width());
+    const std::int64_t y0 = std::max<std::int64_t>(rect.top, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{rect.bottom} + 1, image.height());
+    std::int64_t count = 0, inside = 0;
+    if (x0 < x1 && y0 < y1) {
+        inside = (x1 - x0) * (y1 - y0);
+        for (std::int64_t y = y0; y < y1; ++y)
+            count += countRun(image.scanline(static_cast<std::int32_t>(y)) + x0, x1 - x0, colour,
+                              tolerance);
+    }
+    if (matches(colours::black, colour, tolerance)) count += w * h - inside;
+    return static_cast<int>(count);
 }
 
 Binarised binarise(const Image& image, Colour ink, Colour paper, int tolerance) {

@@ -32,9 +32,16 @@ bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point
 
 // The same scan allowing up to percent/100 * (w*h) mismatching pixels (single
 // precision, truncated); a position is abandoned once its count exceeds that.
-// A palettised region compares exactly and allows no mismatch.
+// A palettised region compares exactly and allows no mismatch. Runs the
+// vector search of fuzzy_match.h, whose answer is always that of
+// matchTemplateFuzzyReference.
 bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
                         Point& centre);
+
+// The plain scan of the fuzzy rule, pixel by pixel, kept as the reference the
+// fast search must equal.
+bool matchTemplateFuzzyReference(const Image& region, const Image& templ, int tolerance,
+                                 int percent, Point& centre);
 
 // The plain scan of the rule, kept as the reference the fast search must equal
 // (tests and benchmarks compare against it).
@@ -50,6 +57,12 @@ bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBo
 
 // Pixels of the whole image matching `colour` under `tolerance`.
 [[nodiscard]] int countColour(const Image& image, Colour colour, int tolerance);
+
+// Pixels of the inclusive `rect` matching `colour` under `tolerance`, counted
+// in place: exactly countColour(cutRegion(image, rect), ...), so the parts of
+// the rectangle outside the image count as black pixels. An empty rectangle,
+// or one of more than 2^28 pixels (which cutRegion refuses), counts 0.
+[[nodiscard]] int countColourIn(const Image& image, Colour colour, const Rect& rect, int tolerance);
 
 struct Binarised {
     Image image;  // only `ink` and `paper` pixels

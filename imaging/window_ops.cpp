@@ -1,5 +1,7 @@
 #include "imaging/window_ops.h"
 
+#include <cstdint>
+
 #include "imaging/primitives.h"
 
 namespace ardwyn {
@@ -35,6 +37,14 @@ bool matchTemplateIn(const Image& image, const TemplateLibrary& library, int tem
 
 int countColourInWindow(const CropSource& source, WindowId window, Colour colour, const Rect& rect,
                         int tolerance) {
+    // In place wherever the crop is known to be cutRegion of the capture
+    // (see CropSource::captureImageFor); odd rectangles go the long way.
+    const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
+    const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
+    const bool cutSized =
+        w <= 0 || h <= 0 || (w <= 32767 && h <= 32767 && w * h <= (std::int64_t{1} << 28));
+    if (const Image* capture = source.captureImageFor(window); capture != nullptr && cutSized)
+        return countColourIn(*capture, colour, rect, tolerance);
     return countColour(source.cropCapture(window, rect), colour, tolerance);
 }
 

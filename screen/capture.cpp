@@ -46,6 +46,10 @@ Image Capture::cropCapture(WindowId window, const Rect& rect) const {
     return cutRegion(image_, rect);
 }
 
+const Image* Capture::captureImageFor(WindowId window) const {
+    return window == platform_.desktopWindow() ? nullptr : &image_;
+}
+
 void markImage(Image& image, const Rect& rect) {
     // Edges beyond the image are pulled in to just outside it, so they stay
     // invisible and the drawing loops stay short whatever the rectangle.

@@ -30,6 +30,9 @@ class Capture : public CropSource {
     // the screen) are black. A rectangle with right < left or bottom < top, or
     // a side longer than 32767 pixels, gives an empty image.
     [[nodiscard]] Image cropCapture(WindowId window, const Rect& rect) const override;
+    // The held capture for any window but the desktop (which is read from
+    // the screen itself).
+    [[nodiscard]] const Image* captureImageFor(WindowId window) const override;
 
     [[nodiscard]] const Image& image() const { return image_; }
     // Whether a capture with at least one pixel is held.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/fuzzy_match.h"
 #include "imaging/match_kernels.h"
 #include "imaging/match_search.h"
 
@@ -36,6 +37,9 @@ bool fastWith(const Image& region, const Image& templ, int tolerance, Point& cen
 bool fuzzyZero(const Image& region, const Image& templ, int tolerance, Point& centre) {
     return matchTemplateFuzzy(region, templ, tolerance, 0, centre);
 }
+bool fuzzyReferenceZero(const Image& region, const Image& templ, int tolerance, Point& centre) {
+    return matchTemplateFuzzyReference(region, templ, tolerance, 0, centre);
+}
 const Matcher kMatchers[] = {
     {"matchTemplate", matchTemplate},
     {"reference", matchTemplateReference},
@@ -43,6 +47,7 @@ const Matcher kMatchers[] = {
     {"sse2", fastWith<MatchKernel::sse2>},
     {"avx2", fastWith<MatchKernel::avx2>},
     {"fuzzy 0%", fuzzyZero},
+    {"fuzzy reference 0%", fuzzyReferenceZero},
 };
 
 // Runs every matcher; all must give `found` and, when found, `centre`, and
@@ -442,6 +447,75 @@ TEST(MatchTemplateProperty, FastSearchEqualsThePlainScan) {
                 << bh << " tolerance " << tol;
             ASSERT_EQ(got, expected) << "round " << round;
         }
+    }
+    // The generator must produce both outcomes in good measure.
+    EXPECT_GT(found, total / 5);
+    EXPECT_LT(found, total * 4 / 5);
+}
+
+// Templates planted with a number of spoiled pixels just under, at or just
+// over the budget, on a background of the template's own colours (so that
+// other positions come close too), over sizes around the vector widths and
+// tolerances from none to beyond the channel range. Every kernel of the
+// fuzzy search must give the plain scan's answer.
+TEST(MatchTemplateFuzzyProperty, FastSearchEqualsThePlainScan) {
+    std::mt19937 rng(20240612);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int tolerances[] = {0, 1, 25, 60, 255, 300, -1};
+    const int percents[] = {0, 1, 5, 15, 15, 30, 100, 150, -5};
+    int found = 0, total = 0;
+    for (int round = 0; round < 2000; ++round) {
+        const int bw = uniform(1, 27), bh = uniform(1, 25);
+        const int aw = bw + uniform(0, 40), ah = bh + uniform(0, 30);
+        const int tol = tolerances[uniform(0, 6)];
+        const int percent = percents[uniform(0, 8)];
+        std::vector<Colour> palette(static_cast<std::size_t>(uniform(1, 4)));
+        for (Colour& c : palette) c = rgb(uniform(0, 255), uniform(0, 255), uniform(0, 255));
+        auto pick = [&] {
+            return palette[static_cast<std::size_t>(uniform(0, 3)) % palette.size()];
+        };
+        Image templ(bw, bh);
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) templ.setPixel(x, y, pick());
+        Image region(aw, ah, colours::black, uniform(0, 9) == 0 ? 8 : 24);
+        for (int y = 0; y < ah; ++y)
+            for (int x = 0; x < aw; ++x) region.setPixel(x, y, pick());
+
+        // Spoils `n` distinct pixels of the copy at (ox, oy), each one channel
+        // just past the tolerance where the channel range allows.
+        const std::int64_t budget = fuzzyMismatchBudget(false, percent, std::int64_t{bw} * bh);
+        const int ox = uniform(0, aw - bw), oy = uniform(0, ah - bh);
+        paste(region, templ, ox, oy);
+        const int spoil = static_cast<int>(
+            std::clamp<std::int64_t>(budget + uniform(-1, 1), 0, std::int64_t{bw} * bh));
+        std::vector<int> cells(static_cast<std::size_t>(bw * bh));
+        for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i);
+        std::shuffle(cells.begin(), cells.end(), rng);
+        for (int i = 0; i < spoil; ++i) {
+            const int x = cells[static_cast<std::size_t>(i)] % bw;
+            const int y = cells[static_cast<std::size_t>(i)] / bw;
+            const Colour p = templ.pixel(x, y);
+            const int d = std::max(tol, 0) + 1;
+            const int g = p.green() + d <= 255 ? p.green() + d : std::max(p.green() - d, 0);
+            region.setPixel(ox + x, oy + y, rgb(p.red(), g, p.blue()));
+        }
+
+        Point expected = kUntouched;
+        const bool want = matchTemplateFuzzyReference(region, templ, tol, percent, expected);
+        found += want ? 1 : 0;
+        ++total;
+        for (MatchKernel k :
+             {MatchKernel::portable, MatchKernel::sse2, MatchKernel::avx2, MatchKernel::best}) {
+            Point got = kUntouched;
+            ASSERT_EQ(matchTemplateFuzzyFast(region, templ, tol, percent, got, k), want)
+                << "round " << round << " region " << aw << "x" << ah << " template " << bw << "x"
+                << bh << " tolerance " << tol << " percent " << percent << " spoiled " << spoil
+                << " of budget " << budget;
+            ASSERT_EQ(got, expected) << "round " << round;
+        }
+        Point viaPublic = kUntouched;
+        EXPECT_EQ(matchTemplateFuzzy(region, templ, tol, percent, viaPublic), want);
+        EXPECT_EQ(viaPublic, expected);
     }
     // The generator must produce both outcomes in good measure.
     EXPECT_GT(found, total / 5);

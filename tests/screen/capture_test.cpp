@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "imaging/primitives.h"
+#include "imaging/window_ops.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace ardwyn {
@@ -145,6 +146,43 @@ TEST_F(CaptureTest, UnreasonableCropsAreEmpty) {
     for (const Rect& r : rects) {
         EXPECT_TRUE(capture.cropCapture(game, r).empty()) << r.left << "," << r.right;
         EXPECT_TRUE(capture.cropCapture(desk.desktopWindow(), r).empty());
+    }
+}
+
+// Counting reads the capture in place; it must count exactly what the crop
+// holds, black beyond the capture included, and leave the desktop (read from
+// the screen) to the crop.
+TEST_F(CaptureTest, CountingInPlaceEqualsCountingTheCrop) {
+    EXPECT_EQ(capture.captureImageFor(desk.desktopWindow()), nullptr);
+    const Rect rects[] = {
+        {10, 20, 60, 40},                              // inside
+        {-5, 30, 4, 33},                               // over the left edge
+        {790, 30, 812, 33},                            // over the right edge
+        {30, -7, 33, 3},                               // over the top
+        {30, 595, 33, 640},                            // over the bottom
+        {795, 595, 805, 605},                          // over a corner
+        {-10, -10, 900, 700},                          // around the whole capture
+        {-5000, 10, -4990, 10},                        // far outside
+        {INT32_MAX - 1, 5, INT32_MAX, 5},              // at the edge of int
+        {10, 10, 9, 10},                               // empty
+        {0, 0, 40000, 0},                              // refused by the crop
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},  // beyond any size
+    };
+    struct Probe {
+        Colour colour;
+        int tolerance;
+    };
+    const Probe probes[] = {
+        {colours::black, 0}, {kBackground, 0}, {positional(40, 30), 3}, {colours::black, 300}};
+    for (bool captured : {false, true}) {
+        if (captured) capture.captureWindow(game);
+        ASSERT_EQ(capture.captureImageFor(game), &capture.image());
+        for (const Rect& r : rects)
+            for (const Probe& p : probes)
+                EXPECT_EQ(countColourInWindow(capture, game, p.colour, r, p.tolerance),
+                          countColour(capture.cropCapture(game, r), p.colour, p.tolerance))
+                    << "captured " << captured << " rect " << r.left << "," << r.top << ","
+                    << r.right << "," << r.bottom << " tolerance " << p.tolerance;
     }
 }
 
