@@ -14,11 +14,15 @@ namespace {
 // Larger crops are refused rather than allocated: no screen is that big, so
 // such a rectangle can only come from a fault upstream.
 constexpr std::int64_t kMaxSide = 32767;
+// The same pixel limit as cutRegion's, so a crop never allocates more than a
+// cut of the same rectangle would.
+constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 
 bool isSensible(const Rect& rect) {
     const std::int64_t width = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t height = std::int64_t{rect.bottom} - rect.top + 1;
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
 }
 
 bool overlaps(const Image& image, const Rect& rect) {

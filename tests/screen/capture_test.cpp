@@ -138,10 +138,11 @@ TEST_F(CaptureTest, CropsBeyondTheCaptureReadBlack) {
 TEST_F(CaptureTest, UnreasonableCropsAreEmpty) {
     capture.captureWindow(game);
     const Rect rects[] = {
-        {10, 10, 9, 10},               // right < left
-        {10, 10, 10, 9},               // bottom < top
-        {INT32_MIN, 0, INT32_MAX, 0},  // width beyond 32 bits
-        {0, 0, 40000, 0},              // no screen is that wide
+        {10, 10, 9, 10},                           // right < left
+        {10, 10, 10, 9},                           // bottom < top
+        {INT32_MIN, 0, INT32_MAX, 0},              // width beyond 32 bits
+        {0, 0, 40000, 0},                          // no screen is that wide
+        {5000, 5000, 5000 + 30000, 5000 + 30000},  // far outside and ~900 million pixels
     };
     for (const Rect& r : rects) {
         EXPECT_TRUE(capture.cropCapture(game, r).empty()) << r.left << "," << r.right;
