@@ -13,28 +13,12 @@
 #include "imaging/glyph_library.h"
 #include "imaging/glyph_render.h"
 #include "imaging/template_library.h"
+#include "tools/cli_runner.h"
 
 namespace ardwyn {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
-
-Result runCli(const std::string& arguments) {
-    const std::string command = std::string(ARDWYN_CLI) + " " + arguments + " 2>/dev/null";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 class CliTest : public ::testing::Test {
   protected:
@@ -97,14 +81,14 @@ TEST_F(CliTest, ReadTextReadsArmyDigits) {
     Image label(21, 14, colours::white);
     drawNumber(label, Point{2, 2}, 42, FONT_ARMIES, colours::black, colours::white);
     const std::string image = writeImage("label.bmp", label);
-    const Result result = runCli("read-text " + image +
+    const CliRun result = runCli("read-text " + image +
                                  " --font armies --ink 0,0,0 --paper 255,255,255 --tolerance 65");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "text: 42\nnumber: 42\n");
 }
 
 TEST_F(CliTest, GlyphsPrintsTheWholeLibrary) {
-    const Result result = runCli("glyphs");
+    const CliRun result = runCli("glyphs");
     std::istringstream in(result.out);
     int value = 0, count = 0, first = 0;
     while (in >> value) {
@@ -142,7 +126,7 @@ TEST_F(CliTest, SettingsPrintsLoadOrderAndSaves) {
     const std::string ini = writeText("Marvolen.ini",
                                       "[SPEED]\nPlaySpeed:=11\n[AUTO-PLAY]\n"
                                       "PlayTime:=2\nAlwaysPlayAgain:=0\n");
-    const Result result = runCli("settings --ini " + ini + " --save");
+    const CliRun result = runCli("settings --ini " + ini + " --save");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "PlaySpeed=2\nAlwaysHint=1\nMinimizeToTray=0\nAlwaysOnTop=1\nAlwaysPlayAgain=1\n"
@@ -188,7 +172,7 @@ TEST_F(CliTest, TemplatesReportsReplacedAndIgnoredPictures) {
     writeImage("templates/209.bmp", replacement);
     writeImage("templates/995.bmp", Image(3, 3, colours::white));
     writeText("templates/210.bmp", "garbage");
-    const Result result = runCli("templates --folder " + path("templates"));
+    const CliRun result = runCli("templates --folder " + path("templates"));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("replaced: 209\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("ignored: "), std::string::npos);

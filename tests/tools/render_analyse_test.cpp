@@ -11,27 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "tools/cli_runner.h"
+
 namespace ardwyn {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-CliRun run(const std::string& arguments) {
-    const std::string command = std::string(ARDWYN_CLI) + " " + arguments + " 2>/dev/null";
-    CliRun result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 // The value after "key: " on its line, or "" when there is none.
 std::string field(const std::string& out, const std::string& key) {
@@ -79,9 +64,9 @@ TEST_F(RenderAnalyseTest, EveryScreenKindRoundTrips) {
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
         const std::string shot = path(std::string(c.kind) + ".bmp");
-        const CliRun rendered = run(std::string("render --screen ") + c.kind + " --out " + shot);
+        const CliRun rendered = runCli(std::string("render --screen ") + c.kind + " --out " + shot);
         ASSERT_EQ(rendered.exitCode, 0);
-        const CliRun read = run("analyse " + shot);
+        const CliRun read = runCli("analyse " + shot);
         ASSERT_EQ(read.exitCode, 0);
         EXPECT_EQ(field(read.out, "mode"), c.mode);
         EXPECT_EQ(field(read.out, "anchor"), field(rendered.out, "anchor"));
@@ -96,9 +81,9 @@ TEST_F(RenderAnalyseTest, AScenarioFileIsReadBack) {
     for (int n = 1; n <= 42; ++n) file << (n % 5) + 1 << ' ' << n * 2 << '\n';
     file.close();
     const CliRun rendered =
-        run("render --screen board --scenario " + path("game.txt") + " --out " + path("b.bmp"));
+        runCli("render --screen board --scenario " + path("game.txt") + " --out " + path("b.bmp"));
     ASSERT_EQ(rendered.exitCode, 0);
-    const CliRun read = run("analyse " + path("b.bmp"));
+    const CliRun read = runCli("analyse " + path("b.bmp"));
     ASSERT_EQ(read.exitCode, 0);
     EXPECT_EQ(field(read.out, "phase"), "2");
     EXPECT_EQ(field(read.out, "colour"), "4");
@@ -120,11 +105,11 @@ TEST_F(RenderAnalyseTest, AScenarioFileIsReadBack) {
 
 TEST_F(RenderAnalyseTest, PanelMarkersAndScoreAreReadBack) {
     std::ofstream(path("panel.txt")) << "score 4711\nmarker 100,70\nmarker 300,70\n";
-    const CliRun rendered = run("render --screen panel --scenario " + path("panel.txt") +
-                                " --anchor 300,560 --out " + path("p.bmp"));
+    const CliRun rendered = runCli("render --screen panel --scenario " + path("panel.txt") +
+                                   " --anchor 300,560 --out " + path("p.bmp"));
     ASSERT_EQ(rendered.exitCode, 0);
     EXPECT_EQ(field(rendered.out, "anchor"), "308 640");
-    const CliRun read = run("analyse " + path("p.bmp"));
+    const CliRun read = runCli("analyse " + path("p.bmp"));
     ASSERT_EQ(read.exitCode, 0);
     EXPECT_EQ(field(read.out, "score"), "4711");
     // Panel corner (70, 74) in the page, (78, 154) in the window; clicks five below the bands.
@@ -138,28 +123,28 @@ TEST_F(RenderAnalyseTest, BadInputExitsWithTwo) {
     std::ofstream(path("short.txt")) << "1 2\n3 4\n";
     std::ofstream(path("junk.bmp")) << "not a picture";
     const std::string out = " --out " + path("x.bmp");
-    EXPECT_EQ(run("render --screen castle" + out).exitCode, 2);
-    EXPECT_EQ(run("render" + out).exitCode, 2);
-    EXPECT_EQ(run("render --screen board").exitCode, 2);
-    EXPECT_EQ(run("render --screen board --scenario " + path("none.txt") + out).exitCode, 2);
-    EXPECT_EQ(run("render --screen board --scenario " + path("bad.txt") + out).exitCode, 2);
-    EXPECT_EQ(run("render --screen board --scenario " + path("short.txt") + out).exitCode, 2);
-    EXPECT_EQ(run("render --screen board --size 10,10" + out).exitCode, 2);
-    EXPECT_EQ(run("render --screen board --anchor x,y" + out).exitCode, 2);
-    EXPECT_EQ(run("render --screen board --anchor 2147483647,0" + out).exitCode, 2);
-    EXPECT_EQ(run("analyse").exitCode, 2);
-    EXPECT_EQ(run("analyse " + path("none.bmp")).exitCode, 2);
-    EXPECT_EQ(run("analyse " + path("junk.bmp")).exitCode, 2);
-    ASSERT_EQ(run("render --screen board --size 300,300" + out).exitCode, 0);
-    EXPECT_EQ(run("analyse " + path("x.bmp")).exitCode, 2);  // too small for a game window
-    ASSERT_EQ(run("render --screen board" + out).exitCode, 0);
-    EXPECT_EQ(run("analyse " + path("x.bmp") + " --ini " + path("none.ini")).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen castle" + out).exitCode, 2);
+    EXPECT_EQ(runCli("render" + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board").exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --scenario " + path("none.txt") + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --scenario " + path("bad.txt") + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --scenario " + path("short.txt") + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --size 10,10" + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --anchor x,y" + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --anchor 2147483647,0" + out).exitCode, 2);
+    EXPECT_EQ(runCli("analyse").exitCode, 2);
+    EXPECT_EQ(runCli("analyse " + path("none.bmp")).exitCode, 2);
+    EXPECT_EQ(runCli("analyse " + path("junk.bmp")).exitCode, 2);
+    ASSERT_EQ(runCli("render --screen board --size 300,300" + out).exitCode, 0);
+    EXPECT_EQ(runCli("analyse " + path("x.bmp")).exitCode, 2);  // too small for a game window
+    ASSERT_EQ(runCli("render --screen board" + out).exitCode, 0);
+    EXPECT_EQ(runCli("analyse " + path("x.bmp") + " --ini " + path("none.ini")).exitCode, 2);
 }
 
 // A page the reader does not recognise gives a neutral answer.
 TEST_F(RenderAnalyseTest, AnAnchorOffThePageFindsNothing) {
-    ASSERT_EQ(run("render --screen play --anchor 5000,5000 --out " + path("o.bmp")).exitCode, 0);
-    const CliRun read = run("analyse " + path("o.bmp"));
+    ASSERT_EQ(runCli("render --screen play --anchor 5000,5000 --out " + path("o.bmp")).exitCode, 0);
+    const CliRun read = runCli("analyse " + path("o.bmp"));
     ASSERT_EQ(read.exitCode, 0);
     EXPECT_EQ(field(read.out, "mode"), "0");
     EXPECT_EQ(field(read.out, "anchor"), "0 0");

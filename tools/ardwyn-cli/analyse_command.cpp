@@ -1,13 +1,11 @@
 // analyse: runs one real screen-reading pass over a screenshot of the game
 // window and prints what the assistant reads and what it would click.
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <ostream>
-#include <thread>
 
 #include "board/board_state.h"
 #include "board/engine.h"
@@ -19,6 +17,7 @@
 #include "settings/settings.h"
 #include "tools/ardwyn-cli/cli_args.h"
 #include "tools/ardwyn-cli/commands.h"
+#include "tools/ardwyn-cli/engine_answer.h"
 
 namespace ardwyn::cli {
 
@@ -29,10 +28,6 @@ constexpr int kMinShotWidth = 452;
 constexpr int kMinShotHeight = 402;
 // A full sweep of the untracked search takes six passes.
 constexpr int kSearchRegions = 6;
-
-void waitForWorker() {
-    while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 // The user's own template pictures beside the executable, as the program
 // itself takes them; the messages go to stderr.
@@ -105,17 +100,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     if (flags[DialogPanel] == 'X') out << "score: " << screen.readScore() << '\n';
 
     // The engine's answer, as `think` gives it.
-    (void)engine.think(flags);
-    waitForWorker();
-    const std::vector<int> codes = engine.think(flags);
-    waitForWorker();
-    out << "codes:";
-    for (int code : codes) out << ' ' << code;
-    out << '\n';
-    for (int i = 0; i < 2; ++i) {
-        const Point p = movePoint(i);
-        out << "move" << i << ": " << p.x << ' ' << p.y << '\n';
-    }
+    printEngineAnswer(engine, flags, out);
     return 0;
 }
 

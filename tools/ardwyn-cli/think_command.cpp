@@ -1,15 +1,14 @@
 // think: runs the move engine on a board file, as the supervisor would.
 
-#include <chrono>
 #include <fstream>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 #include "board/board_state.h"
 #include "board/engine.h"
 #include "tools/ardwyn-cli/cli_args.h"
 #include "tools/ardwyn-cli/commands.h"
+#include "tools/ardwyn-cli/engine_answer.h"
 
 namespace ardwyn::cli {
 
@@ -49,10 +48,6 @@ TerritoryTable readBoardFile(const std::string& path) {
     return table;
 }
 
-void waitForWorker() {
-    while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 }  // namespace
 
 int runThink(const Words& words, std::ostream& out) {
@@ -76,18 +71,7 @@ int runThink(const Words& words, std::ostream& out) {
     setGamePhase(phase);
     setOwnColour(static_cast<PlayerColour>(colour));
 
-    (void)engine.think(flags);
-    waitForWorker();
-    const std::vector<int> codes = engine.think(flags);
-    waitForWorker();
-
-    out << "codes:";
-    for (int code : codes) out << ' ' << code;
-    out << '\n';
-    for (int i = 0; i < 2; ++i) {
-        const Point p = movePoint(i);
-        out << "move" << i << ": " << p.x << ' ' << p.y << '\n';
-    }
+    printEngineAnswer(engine, flags, out);
     return 0;
 }
 
