@@ -7,6 +7,7 @@
 #include "framework/shell.h"
 #include "platform/random.h"
 #include "resources/ui/resource_ids.h"
+#include "settings/config.h"
 #include "settings/settings.h"
 
 namespace ardwyn {
@@ -25,10 +26,21 @@ const TemplateLibrary& builtInTemplates() {
     return library;
 }
 
+TemplateLibrary programTemplates(const std::string& executablePath) {
+    TemplateLibrary library = builtInTemplates();
+    const std::size_t separator = lastPathSeparator(executablePath);
+    const std::string folder = separator == std::string::npos
+                                   ? "templates"
+                                   : executablePath.substr(0, separator + 1) + "templates";
+    (void)library.loadOverrides(folder);
+    return library;
+}
+
 CBaseTemplateDlg::CBaseTemplateDlg(Platform& platform, CWnd* parent)
     : CSkinDialog(ui::ids::kMainDialog, ui::ids::kSkinBitmap, parent),
       platform_(platform),
-      screen(platform, builtInTemplates()),
+      templates_(programTemplates(platform.executablePath())),
+      screen(platform, templates_),
       display(&screen.search),
       icon(ui::ids::kAppIcon) {}
 

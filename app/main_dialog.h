@@ -32,6 +32,12 @@ inline constexpr LParam kTrayLeftDoubleClick = 515;
 // The built-in templates, loaded once for the process.
 [[nodiscard]] const TemplateLibrary& builtInTemplates();
 
+// The templates the program searches with: the built-in pictures, each
+// replaced by templates/<id>.bmp beside the executable where the user saved a
+// usable capture of the live game there. Unusable files are ignored silently
+// (`ardwyn-cli templates` says why).
+[[nodiscard]] TemplateLibrary programTemplates(const std::string& executablePath);
+
 class CBaseTemplateDlg : public CSkinDialog {
   public:
     // `platform` is the desktop the game lives on (the window system's).
@@ -90,6 +96,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     void applyTopMost();
 
     Platform& platform_;
+    TemplateLibrary templates_;  // read by the game-screen object, so built first
 
   public:
     // Owned working objects, constructed in this order and destroyed in reverse.

@@ -6,6 +6,9 @@
 #include "app/support_library.h"
 #include "app_fixture.h"
 #include "framework/controls.h"
+#include "imaging/bmp.h"
+
+#include <filesystem>
 
 namespace ardwyn::testing {
 namespace {
@@ -379,6 +382,20 @@ TEST_F(MainDialog, ApplicationRunsTheDialogAndReturnsFalse) {
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(sys.unscriptedModalEnds(), 0);
+}
+
+TEST_F(MainDialog, TemplateCapturesBesideTheExecutableReplaceBuiltInPictures) {
+    const Image* builtIn = builtInTemplates().find(209);
+    ASSERT_NE(builtIn, nullptr);
+    std::filesystem::create_directories(pathOf("templates"));
+    const Image capture(builtIn->width(), builtIn->height(), Colour::fromRgb(9, 8, 7));
+    ASSERT_TRUE(writeBmp(pathOf("templates/209.bmp"), capture));
+    ASSERT_TRUE(writeBmp(pathOf("templates/210.bmp"), Image(3, 3, colours::white)));
+
+    const TemplateLibrary library = programTemplates(exePath());
+    EXPECT_EQ(*library.find(209), capture);
+    EXPECT_EQ(*library.find(210), *builtInTemplates().find(210));  // wrong size: ignored
+    runDialog([&] { step([&] { EXPECT_EQ(*dlg().screen.templates.find(209), capture); }); });
 }
 
 }  // namespace
