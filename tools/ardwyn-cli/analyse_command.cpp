@@ -33,11 +33,9 @@ constexpr int kSearchRegions = 6;
 // itself takes them; the messages go to stderr.
 TemplateLibrary loadTemplates() {
     TemplateLibrary templates = TemplateLibrary::builtIn();
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    if (const auto exe = executablePath()) {
         for (const std::string& message :
-             templates.loadOverrides((exe.parent_path() / "templates").string())) {
+             templates.loadOverrides((exe->parent_path() / "templates").string())) {
             std::cerr << "ardwyn-cli analyse: " << message << '\n';
         }
     }

@@ -109,6 +109,13 @@ Point parsePoint(const std::string& text) {
     return Point{p[0], p[1]};
 }
 
+std::optional<std::filesystem::path> executablePath() {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return path;
+}
+
 Image loadImage(const std::string& path) {
     std::string error;
     auto image = readBmp(path, &error);

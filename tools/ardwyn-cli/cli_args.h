@@ -3,6 +3,7 @@
 // arguments and --options; malformed values raise UsageError, which main()
 // turns into exit code 2 with the message on stderr.
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,9 @@ class Args {
 [[nodiscard]] Colour parseColour(const std::string& text);  // R,G,B
 [[nodiscard]] Rect parseRect(const std::string& text);      // l,t,r,b inclusive
 [[nodiscard]] Point parsePoint(const std::string& text);    // X,Y
+
+// This program's own path, when the system tells it.
+[[nodiscard]] std::optional<std::filesystem::path> executablePath();
 
 // Reads a 24-bit BMP or throws UsageError naming the file.
 [[nodiscard]] Image loadImage(const std::string& path);

@@ -1,6 +1,5 @@
 // settings: loads the settings as the program does and prints them.
 
-#include <filesystem>
 #include <ostream>
 
 #include "settings/config.h"
@@ -10,21 +9,12 @@
 
 namespace ardwyn::cli {
 
-namespace {
-
-std::string executablePath() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("ardwyn-cli") : path.string();
-}
-
-}  // namespace
-
 int runSettings(const Words& words, std::ostream& out) {
     const Args args(words, {"--ini"}, {"--save"});
     args.expectPositionals(0);
-    const CConfig config =
-        args.has("--ini") ? CConfig::forIniFile(args.value("--ini")) : CConfig(executablePath());
+    const CConfig config = args.has("--ini")
+                               ? CConfig::forIniFile(args.value("--ini"))
+                               : CConfig(executablePath().value_or("ardwyn-cli").string());
     const Settings values = readSettings(config);
     out << "PlaySpeed=" << values.PlaySpeed << '\n'
         << "AlwaysHint=" << values.AlwaysHint << '\n'

@@ -18,10 +18,9 @@ int runTemplates(const Words& words, std::ostream& out) {
     if (args.has("--folder")) {
         folder = args.value("--folder");
     } else {
-        std::error_code error;
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        const auto exe = executablePath();
         folder =
-            ((error ? std::filesystem::current_path() : exe.parent_path()) / "templates").string();
+            ((exe ? exe->parent_path() : std::filesystem::current_path()) / "templates").string();
     }
     if (!std::filesystem::is_directory(folder)) throw UsageError(folder + ": no such folder");
     const TemplateLibrary builtIn = TemplateLibrary::builtIn();
