@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check: formatting, the
-# Windows cross-build, the threaded tests under ThreadSanitizer, all tests
-# under AddressSanitizer + UndefinedBehaviorSanitizer, and all tests in the
-# release build (whose summary closes the output).
+# Windows cross-build with its tests under Wine, the threaded tests under
+# ThreadSanitizer, all tests under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and all tests in the release build (whose summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +13,9 @@ scripts/check-format.sh
 echo "== Windows cross-build (mingw-w64)"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j "$jobs"
+
+echo "== Windows programs under Wine"
+scripts/wine-tests.sh
 
 echo "== ThreadSanitizer: threaded tests"
 cmake --preset tsan >/dev/null

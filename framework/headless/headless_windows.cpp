@@ -305,7 +305,7 @@ void HeadlessWindowSystem::setTopMost(WindowId window, bool topMost) {
     if (w == nullptr || !w->topLevel()) return;
     w->topMost = topMost;
     placements_.emplace_back(window, topMost);
-    if (topMost) desktop_.raiseToTop(window);
+    desktop_.setTopMost(window, topMost);
 }
 
 bool HeadlessWindowSystem::setForegroundWindow(WindowId window) {

@@ -32,13 +32,13 @@ bool containsHalfOpen(const Rect& r, Point p) {
 }  // namespace
 
 void SimDesktop::paintTree(const Window& w) const {
-    if (!w.visible || w.minimised) return;
+    if (!w.visible || w.minimised || hasMinimisedOwner(w)) return;
     if (w.paint) w.paint(w.canvas);
     for (WindowId child : w.children) paintTree(*find(child));
 }
 
 void SimDesktop::drawTree(const Window& w, const Rect& clip, const Rect& area, Image& out) const {
-    if (!w.visible || w.minimised) return;
+    if (!w.visible || w.minimised || hasMinimisedOwner(w)) return;
     const Rect c = intersect(clip, w.rect);
     if (isEmpty(c)) return;
     for (std::int32_t y = c.top; y < c.bottom; ++y) {
@@ -87,7 +87,7 @@ Image SimDesktop::captureScreen(const Rect& inclusive) const {
 
 WindowId SimDesktop::deepestAt(WindowId window, const Rect& clip, Point p) const {
     const Window& w = *find(window);
-    if (!w.visible || w.minimised) return kNoWindow;
+    if (!w.visible || w.minimised || hasMinimisedOwner(w)) return kNoWindow;
     const Rect c = intersect(clip, w.rect);
     if (!containsHalfOpen(c, p)) return kNoWindow;
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {

@@ -25,7 +25,9 @@ struct WindowSpec {
     std::string title;
     Rect rect;                    // outer rectangle, screen pixels
     WindowId parent = kNoWindow;  // set: a child window, drawn clipped to its parent
-    WindowId owner = kNoWindow;   // set: an owned top-level pop-up
+    WindowId owner = kNoWindow;   // set: an owned top-level window
+    bool popup = true;            // an owned window's style: pop-up, else overlapped
+    bool topMost = false;         // in the top-most band (so are the windows it owns)
     bool visible = true;
     bool minimised = false;
     Colour fill = colours::white;  // the canvas starts in this colour
@@ -79,9 +81,13 @@ class SimDesktop : public Platform {
     void setMinimised(WindowId window, bool minimised);
     void setTitle(WindowId window, std::string title);
     void setClassName(WindowId window, std::string className);
-    // Stacking of top-level windows; a child is raised among its siblings.
+    // Stacking of top-level windows, as Windows keeps it: top-most windows
+    // above all others; a window's owned windows above it, carried along
+    // when it is raised. A child is raised among its siblings.
     void raiseToTop(WindowId window);
+    // Within the window's band: an index beyond it means the band's bottom.
     void setZOrder(WindowId window, std::size_t indexFromTop);
+    void setTopMost(WindowId window, bool topMost);
     // The window's pixels. For a window that does not exist: a scratch image
     // that is never shown.
     [[nodiscard]] Image& canvas(WindowId window);
@@ -171,6 +177,8 @@ class SimDesktop : public Platform {
         bool minimised = false;
         WindowId parent = kNoWindow;
         WindowId owner = kNoWindow;
+        bool popup = true;
+        bool topMost = false;
         std::vector<WindowId> children;  // creation order; later ones drawn on top
         Colour fill;
         // Painting on demand refreshes the pixels while the screen is read.
@@ -185,6 +193,15 @@ class SimDesktop : public Platform {
     [[nodiscard]] Window* find(WindowId window);
     [[nodiscard]] std::vector<WindowId>& siblingsOf(const Window& w);
     [[nodiscard]] bool isShown(const Window& w) const;
+    // Hidden with a minimised owner, as Windows hides owned windows.
+    [[nodiscard]] bool hasMinimisedOwner(const Window& w) const;
+    // Index in zOrder_ of the band's first (top) and one past its last window.
+    [[nodiscard]] std::size_t bandBegin(bool topMost) const;
+    [[nodiscard]] std::size_t bandEnd(bool topMost) const;
+    // Moves a top-level window to `index` of its band, its owned windows
+    // (keeping their order) just above it.
+    void placeInBand(WindowId window, std::size_t indexInBand);
+    void collectOwned(WindowId owner, std::vector<WindowId>& out) const;
     [[nodiscard]] WindowId topLevelAncestor(WindowId window) const;
     void collectDescendants(const Window& w, std::vector<WindowId>& out) const;
     void translateTree(Window& w, std::int32_t dx, std::int32_t dy);
