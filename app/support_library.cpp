@@ -83,8 +83,8 @@ void writeSettingsSection(std::ostream& out, const Settings& s) {
 // The game window's pixels as the screen shows them; empty when it is gone.
 Image captureWindow(const Platform& platform, WindowId window) {
     if (window == kNoWindow || !platform.isWindow(window)) return {};
-    const Rect outer = platform.windowRect(window);
-    if (outer.outerWidth() <= 0 || outer.outerHeight() <= 0) return {};
+    const WindowRect outer = platform.windowRect(window);
+    if (outer.width() <= 0 || outer.height() <= 0) return {};
     return platform.captureScreen({outer.left, outer.top, outer.right - 1, outer.bottom - 1});
 }
 

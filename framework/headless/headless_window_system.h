@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/headless/paint_log.h"
 #include "framework/window_system.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -74,19 +75,22 @@ class HeadlessWindowSystem : public WindowSystem {
     void enableWindow(WindowId window, bool enable) override;
     [[nodiscard]] bool isEnabled(WindowId window) const override;
     void setIcon(WindowId window, int iconId, bool big) override;
+    void setFont(WindowId window, CFont* font, bool redraw) override;
+    [[nodiscard]] CFont* font(WindowId window) const override;
     void setTopMost(WindowId window, bool topMost) override;
     bool setForegroundWindow(WindowId window) override;
     [[nodiscard]] WindowId activeWindow() const override { return active_; }
-    [[nodiscard]] Rect windowRect(WindowId window) const override;
-    [[nodiscard]] Rect clientRect(WindowId window) const override;
+    [[nodiscard]] WindowRect windowRect(WindowId window) const override;
+    [[nodiscard]] WindowRect clientRect(WindowId window) const override;
     [[nodiscard]] Point clientToScreen(WindowId window, Point p) const override;
     [[nodiscard]] Point screenToClient(WindowId window, Point p) const override;
-    void moveWindow(WindowId window, const Rect& rect, bool repaint) override;
+    void moveWindow(WindowId window, const WindowRect& rect, bool repaint) override;
     [[nodiscard]] WindowId windowFromPoint(Point screen) const override;
-    void invalidate(WindowId window, const Rect* rect, bool erase) override;
+    void invalidate(WindowId window, const WindowRect* rect, bool erase) override;
     void updateWindow(WindowId window) override;
     std::unique_ptr<DrawSurface> beginPaint(WindowId window) override;
     std::unique_ptr<DrawSurface> createMemorySurface() override;
+    std::unique_ptr<BitmapStore> createBitmap(const Image& pixels, bool monochrome) override;
     LResult sendMessage(WindowId window, std::uint32_t message, WParam w, LParam l) override;
     bool postMessage(WindowId window, std::uint32_t message, WParam w, LParam l) override;
     LResult defWindowProc(WindowId window, std::uint32_t message, WParam w, LParam l) override;
@@ -198,7 +202,7 @@ class HeadlessWindowSystem : public WindowSystem {
 
     [[nodiscard]] Window* find(WindowId window);
     [[nodiscard]] const Window* find(WindowId window) const;
-    [[nodiscard]] Rect insets(const Window& w) const;  // left, top, right, bottom thickness
+    [[nodiscard]] WindowRect insets(const Window& w) const;  // left, top, right, bottom thickness
     WindowId createControl(WindowId dialog, const ui::ControlTemplate& control);
     void paintNonClient(WindowId window);
     void sendSize(WindowId window);

@@ -60,7 +60,7 @@ TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
             WindowSpec spec;
             spec.className = "libBRDlg";
             spec.title = "Send Bug Report";
-            spec.rect = Rect{100, 100, 300, 300};
+            spec.rect = WindowRect{100, 100, 300, 300};
             desk.createWindow(spec);
         });
         wait(2000);
@@ -219,7 +219,7 @@ TEST_P(PointerHold, HoldingThePrimaryButton) {
         step([&] {
             Point at{1500, 900};
             if (c.overAutoPlay) {
-                Rect r = sys.windowRect(control(ids::kAutoPlayButton));
+                WindowRect r = sys.windowRect(control(ids::kAutoPlayButton));
                 at = Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
             }
             desk.setCursorPos(at);

@@ -66,7 +66,7 @@ class ClickTest : public ::testing::Test {
         seedRandom(12345);
     }
 
-    static constexpr Rect kWindowRect{200, 100, 1000, 700};
+    static constexpr WindowRect kWindowRect{200, 100, 1000, 700};
     static constexpr Point kUserPointer{1500, 900};
     SimDesktop desk;
     WindowId window = kNoWindow;

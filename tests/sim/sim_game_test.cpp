@@ -62,15 +62,15 @@ TEST_F(SimGameTest, TheBrowserIsAChromiumFrameWithItsPageArea) {
     const WindowId page =
         findDescendantByClass(desk, frame, {std::string(kPageAreaClass)}, {}, false);
     EXPECT_EQ(page, game.browser().pageArea());
-    const Rect pageRect = desk.windowRect(page);
-    const Rect frameRect = desk.windowRect(frame);
-    EXPECT_EQ(pageRect.outerWidth(), 848);
-    EXPECT_EQ(pageRect.outerHeight(), 600);
+    const WindowRect pageRect = desk.windowRect(page);
+    const WindowRect frameRect = desk.windowRect(frame);
+    EXPECT_EQ(pageRect.width(), 848);
+    EXPECT_EQ(pageRect.height(), 600);
     EXPECT_EQ(Point(pageRect.left - frameRect.left, pageRect.top - frameRect.top),
               SimBrowser::pageOffset());
 
     // A resized frame carries the page area along; the game redraws at the new size.
-    desk.resize(frame, Size{frameRect.outerWidth() + 5, frameRect.outerHeight() - 1});
+    desk.resize(frame, Size{frameRect.width() + 5, frameRect.height() - 1});
     EXPECT_EQ(game.browser().pageSize(), (Size{853, 599}));
     EXPECT_EQ(game.scenario().pageSize, (Size{853, 599}));
 }

@@ -71,7 +71,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     WindowSpec spec;
     spec.className = "ArdwynScreenshot";
     spec.title = "Screenshot";
-    spec.rect = Rect{0, 0, shot.width() - 1, shot.height() - 1};
+    spec.rect = WindowRect{0, 0, shot.width() - 1, shot.height() - 1};
     const WindowId window = desktop.createWindow(spec);
     desktop.setCanvas(window, std::move(shot));
     desktop.setForegroundWindow(window);
