@@ -348,4 +348,17 @@ void Game::setCards(int seat, std::vector<Card> cards) {
     players_[static_cast<std::size_t>(seat)].cards = std::move(cards);
 }
 
+bool Game::resumeAt(Stage stage, int armies) {
+    if (stage_ == Stage::Over || stage_ == Stage::Setup) return false;
+    if (stage != Stage::Reinforce && stage != Stage::Attack && stage != Stage::Fortify)
+        return false;
+    conquest_.reset();
+    stage_ = stage;
+    reinforcements_ = 0;
+    if (stage == Stage::Reinforce) {
+        reinforcements_ = armies > 0 ? armies : reinforcementsFor(board_, current_);
+    }
+    return true;
+}
+
 }  // namespace ardwyn::sim::rules

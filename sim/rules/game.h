@@ -173,8 +173,11 @@ class Game {
     // Ends the turn (from the attack or the fortify stage).
     bool endTurn();
 
-    // For tests and late-game scenarios: replaces a seat's hand.
+    // For tests and late-game scenarios: replaces a seat's hand; puts the
+    // current seat's turn at the reinforce stage with `armies` to place
+    // (the usual count when 0 or less), the attack or the fortify stage.
     void setCards(int seat, std::vector<Card> cards);
+    bool resumeAt(Stage stage, int armies = 0);
 
   private:
     void deal();
