@@ -234,6 +234,9 @@ void CBaseTemplateDlg::playHint() {
     state.playHintStartTick = platform_.tickCount();
     state.playHintMode = true;
     toggleAutoPlay();
+    // A refused start (the game area was lost meanwhile) must not leave the
+    // mode behind: the next AutoPlay would run as a one-step Play Hint.
+    if (!state.autoPlayOn) state.playHintMode = false;
 }
 
 // --- Auto-play switch -----------------------------------------------------------------
@@ -261,6 +264,10 @@ void CBaseTemplateDlg::toggleAutoPlay() {
     }
 
     Settings& values = settings();
+    if (!on && state.playTimeLimitExpired) {
+        state.playTimeLimitExpired = false;
+        values.AlwaysPlayAgain = state.alwaysPlayAgainChoice;
+    }
     if (values.PlayTime < kPlayTimeNeverStop && !values.AlwaysPlayAgain) {
         values.AlwaysPlayAgain = true;
     }
@@ -287,6 +294,9 @@ void CBaseTemplateDlg::onPlayTimeLimit() {
     KillTimer(TIMER_PLAY_TIME);
     // The game in progress is played to its end; playStep stops at the
     // game-end screen, and stopping turns AlwaysPlayAgain back on.
+    SupervisorState& state = supervisorState();
+    state.playTimeLimitExpired = true;
+    state.alwaysPlayAgainChoice = settings().AlwaysPlayAgain;
     settings().AlwaysPlayAgain = false;
 }
 

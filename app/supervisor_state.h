@@ -21,6 +21,10 @@ struct SupervisorState {
     std::uint32_t playHintStartTick = 0;
     // The foreground keeper is in its 3-second grace period.
     bool foregroundGrace = false;
+    // The play-time limit has expired: AlwaysPlayAgain is held off until
+    // auto-play stops, and the user's own choice waits here meanwhile.
+    bool playTimeLimitExpired = false;
+    bool alwaysPlayAgainChoice = true;
     // Pointer-hold rule: where the pointer was last seen settle, and since when.
     Point holdPoint{0, 0};
     std::uint32_t holdSinceTick = 0;

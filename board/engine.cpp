@@ -113,6 +113,16 @@ Point chooseFortify(const TerritoryTable& board, std::int32_t own) {
     return result;
 }
 
+// The answer once no element demands a click: the worker's move, nothing
+// while it still works, else the phase button that shows.
+std::vector<int> answerAfterPass(const std::string& flags, Point first, bool busy) {
+    if (first.x > -1 && first.y > -1) return {MOVE_CODE};
+    if (busy) return {};
+    if (flagged(flags, kAttackPhaseButtonCode)) return {kAttackPhaseButtonCode};
+    if (flagged(flags, kFortifyPhaseButtonCode)) return {kFortifyPhaseButtonCode};
+    return {};
+}
+
 }  // namespace
 
 Engine::Engine() {
@@ -169,12 +179,16 @@ std::vector<int> Engine::think(std::string flags) {
         }
     }
 
+    // engineBusy first: the worker publishes its move before it clears the
+    // flag, so a worker seen idle here has its move visible below. Read the
+    // other way round, a worker finishing between the two reads would leave
+    // a fresh move unseen and the phase button answered instead.
+    const bool busy = isEngineBusy();
+    if (s.thinkProbe) s.thinkProbe(ThinkStage::BusyRead);
     const Point first = movePoint(0);
-    if (first.x > -1 && first.y > -1) return {MOVE_CODE};
-    if (isEngineBusy()) return {};
-    if (flagged(flags, kAttackPhaseButtonCode)) return {kAttackPhaseButtonCode};
-    if (flagged(flags, kFortifyPhaseButtonCode)) return {kFortifyPhaseButtonCode};
-    return {};
+    const std::vector<int> answer = answerAfterPass(flags, first, busy);
+    if (s.thinkProbe) s.thinkProbe(ThinkStage::Answered);
+    return answer;
 }
 
 Point Engine::chooseMove() {
@@ -199,6 +213,7 @@ Point Engine::chooseMove() {
 int thinkThread(Engine* engine) {
     const auto fixedSeed = boardState().workerSeed;
     seedRandom(fixedSeed ? *fixedSeed : static_cast<std::uint32_t>(std::time(nullptr)));
+    if (boardState().workerGate) boardState().workerGate();
     const Point first = engine != nullptr ? engine->chooseMove() : Point::none();
     setMovePoint(0, first);
     boardState().engineBusy.store(false, std::memory_order_release);
