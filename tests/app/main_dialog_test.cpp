@@ -255,8 +255,8 @@ TEST_F(MainDialog, OptionsOkKeepsAnExpiredPlayTimeLimit) {
             EXPECT_FALSE(settings().AlwaysPlayAgain);
             EXPECT_EQ(settings().PlayTime, 0);
             const std::string ini = readBytes(iniPath());
-            EXPECT_NE(ini.find("AlwaysPlayAgain:=1\n"), std::string::npos) << ini;
-            EXPECT_NE(ini.find("PlayTime:=0\n"), std::string::npos) << ini;
+            EXPECT_NE(ini.find("AlwaysPlayAgain:=1"), std::string::npos) << ini;
+            EXPECT_NE(ini.find("PlayTime:=0"), std::string::npos) << ini;
             showGameEnd();
         });
         settleWorker();

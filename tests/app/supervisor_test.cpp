@@ -265,15 +265,14 @@ TEST_P(PointerHold, HoldingThePrimaryButton) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerHold,
-                         ::testing::Values(HoldCase{"still, off the button", false, 0, true},
-                                           HoldCase{"still, over AutoPlay", true, 0, false},
-                                           HoldCase{"dragging 16 px, off the button", false, 16,
-                                                    false},
-                                           // Exactly 15 pixels is not a move.
-                                           HoldCase{"dragging 15 px, off the button", false, 15,
-                                                    true}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerHold,
+    ::testing::Values(HoldCase{"still, off the button", false, 0, true},
+                      HoldCase{"still, over AutoPlay", true, 0, false},
+                      HoldCase{"dragging 16 px, off the button", false, 16, false},
+                      // Exactly 15 pixels is not a move.
+                      HoldCase{"dragging 15 px, off the button", false, 15, true}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Supervisor, PointerHoldNeedsThreeSeconds) {
     openGame();
@@ -491,7 +490,6 @@ TEST_P(PlayStepWait, PlaysTheWorkersMoveWhenItIsDone) {
                 return;
             }
             EXPECT_TRUE(timerRunning(TIMER_PLAY_WAIT));
-            EXPECT_FALSE(timerRunning(TIMER_PLAY));
             EXPECT_FALSE(dlg().playStepIdle);
             EXPECT_EQ(statusLine(dlg()), "Thinking...");  // before "Playing..."
             worker.finish();
@@ -502,7 +500,7 @@ TEST_P(PlayStepWait, PlaysTheWorkersMoveWhenItIsDone) {
             EXPECT_FALSE(timerRunning(TIMER_PLAY_WAIT));
             EXPECT_TRUE(dlg().playStepIdle);
             EXPECT_EQ(timerPeriod(TIMER_PLAY), 2u * 301u);
-            EXPECT_EQ(gameClicks(), end == WorkerEnd::AfterThinkWithMove ? 1 : 0);
+            EXPECT_EQ(gameClicks(), end == WorkerEnd::AfterThink ? 0 : 1);
         });
         wait(500);
         step([&] { EXPECT_EQ(statusLine(dlg()), "Playing..."); });

@@ -108,7 +108,7 @@ std::vector<Point> expectedPending(const Scenario& s) {
 }
 
 void waitForWorker() {
-    ASSERT_TRUE(testing::waitForIdle());
+    ASSERT_TRUE(ardwyn::testing::waitForIdle());
 }
 
 // The territory whose click point is `p`, or 0.

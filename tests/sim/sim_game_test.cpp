@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
@@ -203,7 +202,7 @@ TEST_F(SimGameTest, TheAssistantsClicksReachTheGame) {
         const ElementFlags flags = testing::analyseOnce(screen);
         ASSERT_EQ(screen.search.screenMode, ScreenMode::BoardScreen);
         std::vector<int> codes = engine.think(flags);
-        ASSERT_TRUE(testing::waitForIdle());
+        ASSERT_TRUE(ardwyn::testing::waitForIdle());
         if (codes.empty()) codes = engine.think(flags);
         playActions(screen, codes, hooks);
     }
