@@ -31,11 +31,6 @@ constexpr int kPointerNudge = 25;
 constexpr std::uint32_t kPlayTimeLimitsMs[] = {3600000u,  7200000u,  14400000u,
                                                28800000u, 57600000u, 86400000u};
 
-bool flagged(const ElementFlags& flags, int element) {
-    return flags.size() > static_cast<std::size_t>(element) &&
-           flags[static_cast<std::size_t>(element)] == 'X';
-}
-
 }  // namespace
 
 // --- Helpers -------------------------------------------------------------------------
@@ -172,7 +167,7 @@ void CBaseTemplateDlg::playStep() {
     const ElementFlags flags = screen.readScreenState();
     updateStats(flags);
     display.setFlags(flags);
-    if (!settings().AlwaysPlayAgain && flagged(flags, GameEndButton)) {
+    if (!settings().AlwaysPlayAgain && flags.seen(GameEndButton)) {
         if (state.autoPlayOn) toggleAutoPlay();
         return;
     }
@@ -351,7 +346,7 @@ void CBaseTemplateDlg::pointerHoldRule() {
 
 void CBaseTemplateDlg::updateStats(const ElementFlags& flags) {
     SupervisorState& state = supervisorState();
-    if (flagged(flags, GameEndButton)) {
+    if (flags.seen(GameEndButton)) {
         if (!state.gameEndArmed) return;
         state.gameEndArmed = false;
         if (!screen.search.anchorInLeftThird) ++state.gamesPlayed;

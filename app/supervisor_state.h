@@ -4,12 +4,10 @@
 // autoPlayOn through its hook on that same thread, so no atomics are needed.
 
 #include <cstdint>
-#include <string>
 
 #include "framework/window_system.h"
 #include "imaging/point.h"
 #include "platform/window_id.h"
-#include "screen/screen_types.h"
 
 namespace ardwyn {
 
@@ -36,14 +34,9 @@ struct SupervisorState {
     bool gameEndArmed = false;
 };
 
-// What the main dialog publishes at initialisation for the other subsystems.
+// What the main dialog keeps for the whole process: the tray icon's record,
+// filled at initialisation and used whenever the icon is added or removed.
 struct MainDialogShared {
-    WindowId mainWindow = kNoWindow;
-    // The two 16 x 16 icons of the options dialog's sound buttons (resource ids).
-    int soundBrowseIcon = 0;
-    int soundPlayIcon = 0;
-    // 26 '.' characters once built.
-    ElementFlags flagsTemplate;
     NotifyIconData trayIcon;
 };
 

@@ -20,9 +20,7 @@ TEST_F(MainDialog, InitialisationPublishesAndPlaces) {
     runDialog([&] {
         step([&] {
             const WindowId self = dlg().GetSafeHwnd();
-            EXPECT_EQ(mainDialogShared().mainWindow, self);
             EXPECT_EQ(dlg().screen.discovery.ownDialogWindow, self);
-            EXPECT_EQ(mainDialogShared().flagsTemplate, std::string(26, '.'));
             EXPECT_EQ(sys.iconOf(self, true), ids::kAppIcon);
             EXPECT_EQ(sys.iconOf(self, false), ids::kAppIcon);
             EXPECT_EQ(dlg().statusText(2), "Games: 0");

@@ -67,7 +67,7 @@ TEST_P(MonitorHint, FollowsAlwaysHint) {
         step([&] { settings().AlwaysHint = alwaysHint; });
         wait(3600);
         step([&] {
-            EXPECT_EQ(dlg().display.flags()[GameEndButton], 'X');
+            EXPECT_TRUE(dlg().display.flags().seen(GameEndButton));
             EXPECT_EQ(dlg().display.hintPoints()[0],
                       alwaysHint ? elementPosition(GameEndButton) : Point::none());
             EXPECT_EQ(gameClicks(), 0);
@@ -521,7 +521,7 @@ TEST_F(Supervisor, ShowHintMarksTheElementToClick) {
             settings().AlwaysHint = false;
             dlg().display.setHints({});
             dlg().showHint();  // checked before a paint can expire the marker
-            EXPECT_EQ(dlg().display.flags()[GameEndButton], 'X');
+            EXPECT_TRUE(dlg().display.flags().seen(GameEndButton));
             EXPECT_EQ(dlg().display.hintPoints()[0], elementPosition(GameEndButton));
             EXPECT_EQ(gameClicks(), 0);
         });
