@@ -117,11 +117,20 @@ void CBaseTemplateDlg::onCollapse() {
 // --- Menu commands ---------------------------------------------------------------------------
 
 void CBaseTemplateDlg::onOptions() {
+    SupervisorState& state = supervisorState();
     CProgramOptions options(this);
+    // An expired limit holds AlwaysPlayAgain off: the dialog shows, and OK
+    // stores, the user's own choice instead of that temporary state.
+    if (state.playTimeLimitExpired) options.showAlwaysPlayAgain(state.alwaysPlayAgainChoice);
     if (options.DoModal() != IDOK) return;
     // A running play-time limit keeps its timer; a new PlayTime counts from
-    // the next time auto-play is switched on.
+    // the next time auto-play is switched on. An expired one stays in force
+    // until auto-play stops (it may have stopped while the dialog was open).
     loadSettings(platform_.executablePath());
+    if (state.playTimeLimitExpired) {
+        state.alwaysPlayAgainChoice = settings().AlwaysPlayAgain;
+        settings().AlwaysPlayAgain = false;
+    }
     applyTopMost();
 }
 

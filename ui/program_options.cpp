@@ -57,7 +57,7 @@ bool CProgramOptions::OnInitDialog() {
     alwaysOnTop_ = values.AlwaysOnTop ? 1 : 0;
     alwaysHint_ = values.AlwaysHint ? 1 : 0;
     minimizeToTray_ = values.MinimizeToTray ? 1 : 0;
-    alwaysPlayAgain_ = values.AlwaysPlayAgain ? 1 : 0;
+    alwaysPlayAgain_ = alwaysPlayAgainShown_.value_or(values.AlwaysPlayAgain) ? 1 : 0;
     playSoundOnStart_ = values.PlaySoundOnStart2 ? 1 : 0;
     // An index outside the list leaves it without a selection.
     playTimeIndex_ = values.PlayTime;

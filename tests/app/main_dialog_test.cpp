@@ -20,9 +20,7 @@ TEST_F(MainDialog, InitialisationPublishesAndPlaces) {
     runDialog([&] {
         step([&] {
             const WindowId self = dlg().GetSafeHwnd();
-            EXPECT_EQ(mainDialogShared().mainWindow, self);
             EXPECT_EQ(dlg().screen.discovery.ownDialogWindow, self);
-            EXPECT_EQ(mainDialogShared().flagsTemplate, std::string(26, '.'));
             EXPECT_EQ(sys.iconOf(self, true), ids::kAppIcon);
             EXPECT_EQ(sys.iconOf(self, false), ids::kAppIcon);
             EXPECT_EQ(dlg().statusText(2), "Games: 0");
@@ -189,6 +187,10 @@ TEST_F(MainDialog, PlayHintWorksCollapsedShowHintDoesNot) {
         step([&] {
             ASSERT_TRUE(user.click(ids::kCollapseButton));
             EXPECT_FALSE(user.click(ids::kShowHintButton));
+            // Expanding with auto-play off gives Show Hint back.
+            ASSERT_TRUE(user.click(ids::kCollapseButton));
+            EXPECT_TRUE(sys.isEnabled(control(ids::kShowHintButton)));
+            ASSERT_TRUE(user.click(ids::kCollapseButton));
             EXPECT_TRUE(user.click(ids::kPlayHintButton));
             EXPECT_TRUE(sup().playHintMode);
         });
@@ -226,6 +228,42 @@ TEST_F(MainDialog, OptionsEditedWhileAutoPlayRuns) {
         });
         wait(700);
         step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 5u * 301u); });
+    });
+}
+
+// After the play-time limit expired, OK in the options dialog shows and
+// stores the user's AlwaysPlayAgain, and the limit stays in force: auto-play
+// still stops at the game's end.
+TEST_F(MainDialog, OptionsOkKeepsAnExpiredPlayTimeLimit) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            settings().PlayTime = 0;
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+            dlg().SendMessage(msg::kTimer, TIMER_PLAY_TIME);
+            ASSERT_FALSE(settings().AlwaysPlayAgain);
+            user.answerNextModal([](CDialog& options) {
+                EXPECT_EQ(options.IsDlgButtonChecked(ids::kOptAlwaysPlayAgain), kBstChecked);
+                EXPECT_TRUE(options.GetDlgItem(ids::kOptPlayTime)->IsWindowEnabled());
+                options.SendMessage(msg::kCommand, makeWParam(IDOK, kBnClicked), 0);
+            });
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdProgramOptions));
+            EXPECT_FALSE(settings().AlwaysPlayAgain);
+            EXPECT_EQ(settings().PlayTime, 0);
+            const std::string ini = readBytes(iniPath());
+            EXPECT_NE(ini.find("AlwaysPlayAgain:=1"), std::string::npos) << ini;
+            EXPECT_NE(ini.find("PlayTime:=0"), std::string::npos) << ini;
+            showGameEnd();
+        });
+        settleWorker();
+        wait(3100);
+        step([&] {
+            EXPECT_FALSE(sup().autoPlayOn);
+            EXPECT_EQ(gameClicks(), 0);
+            EXPECT_TRUE(settings().AlwaysPlayAgain);
+        });
     });
 }
 

@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 #include <vector>
 
+#include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
@@ -109,7 +108,7 @@ std::vector<Point> expectedPending(const Scenario& s) {
 }
 
 void waitForWorker() {
-    while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(ardwyn::testing::waitForIdle());
 }
 
 // The territory whose click point is `p`, or 0.

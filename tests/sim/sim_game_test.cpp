@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
@@ -300,7 +298,7 @@ TEST_F(SimGameTest, TheAssistantsClicksReachTheGame) {
         const ElementFlags flags = testing::analyseOnce(screen);
         ASSERT_EQ(screen.search.screenMode, ScreenMode::BoardScreen);
         std::vector<int> codes = engine.think(flags);
-        while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(ardwyn::testing::waitForIdle());
         if (codes.empty()) codes = engine.think(flags);
         playActions(screen, codes, hooks);
     }

@@ -297,6 +297,33 @@ TEST_F(ProgramOptionsTest, OkWritesEveryKeyInSaveOrderAndAsksForAFreshThink) {
     EXPECT_EQ(settings().PlaySpeed, 9);
 }
 
+// The three radio pairs are separate groups: a click in one never clears
+// another, the hidden "Extend" pair included.
+TEST_F(ProgramOptionsTest, RadioPairsAreSeparateGroups) {
+    run([&](CDialog& d) {
+        struct Click {
+            int control;
+            bool allow;
+            bool robot;
+        };
+        const Click clicks[] = {{id::kOptMissingWait, true, false},
+                                {id::kOptMissingRobot, true, true},
+                                {id::kOptJoinDeny, false, true},
+                                {id::kOptJoinAllow, true, true}};
+        for (const Click& c : clicks) {
+            SCOPED_TRACE(c.control);
+            EXPECT_TRUE(user.click(c.control));
+            EXPECT_EQ(checked(d, id::kOptJoinAllow), c.allow);
+            EXPECT_EQ(checked(d, id::kOptJoinDeny), !c.allow);
+            EXPECT_EQ(checked(d, id::kOptMissingRobot), c.robot);
+            EXPECT_EQ(checked(d, id::kOptMissingWait), !c.robot);
+            EXPECT_TRUE(checked(d, id::kOptExtend));
+        }
+        user.click(IDOK);
+    });
+    EXPECT_TRUE(readSettings(CConfig(desk.executablePath())).outoftime);
+}
+
 TEST_F(ProgramOptionsTest, DefaultThenOkStoresTheDefaults) {
     settings() = unusualSettings();
     run([&](CDialog&) {

@@ -24,9 +24,9 @@ namespace {
 namespace id = ui::ids;
 
 // The 26 element flags with the given elements seen.
-std::string flagsWith(std::initializer_list<int> seen) {
-    std::string flags(kPanelElementCount, '.');
-    for (int i : seen) flags[static_cast<std::size_t>(i)] = 'X';
+ElementFlags flagsWith(std::initializer_list<int> seen) {
+    ElementFlags flags;
+    for (int i : seen) flags.mark(i);
     return flags;
 }
 
@@ -36,7 +36,7 @@ class TanduDisplayTest : public ::testing::Test {
         resetPreviewPanelState();
         resetBoardState();
         settings() = Settings{};
-        for (int i = 0; i < kPanelElementCount; ++i)
+        for (int i = 0; i < kElementCount; ++i)
             search.elementPictures[static_cast<std::size_t>(i)] =
                 Image(30, 12, Colour::fromRgb(10, static_cast<std::uint8_t>(i), 200));
         setRegion({100, 50, 100 + 760, 50 + 451});  // the board's 761 x 452
@@ -81,7 +81,7 @@ class TanduDisplayTest : public ::testing::Test {
         std::vector<int> elements;
         for (const DrawOp& op : log) {
             if (op.kind == DrawOp::Kind::Transparent && op.sourceId >= kElementPictureRecordId &&
-                op.sourceId < kElementPictureRecordId + kPanelElementCount)
+                op.sourceId < kElementPictureRecordId + kElementCount)
                 elements.push_back(op.sourceId - kElementPictureRecordId);
         }
         return elements;
@@ -98,7 +98,7 @@ class TanduDisplayTest : public ::testing::Test {
 };
 
 TEST_F(TanduDisplayTest, ElementPositionsDifferOnlyForThePlayAndPhaseButtons) {
-    for (int i = 0; i < kPanelElementCount; ++i) {
+    for (int i = 0; i < kElementCount; ++i) {
         const Point expected = i == 0 || i == 18 ? Point{60, 60}
                                : i == 19         ? Point{60, 61}
                                : i == 20         ? Point{60, 62}

@@ -95,7 +95,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     out << "pending:";
     for (const Point& p : pendingClicks()) out << ' ' << p.x << ',' << p.y;
     out << '\n';
-    if (flags[DialogPanel] == 'X') out << "score: " << screen.readScore() << '\n';
+    if (flags.seen(DialogPanel)) out << "score: " << screen.readScore() << '\n';
 
     // The engine's answer, as `think` gives it.
     printEngineAnswer(engine, flags, out);
