@@ -50,9 +50,7 @@ bool CBaseTemplateDlg::moveKnown() const {
 }
 
 std::uint32_t CBaseTemplateDlg::playPeriodMs() const {
-    const int speed = settings().PlaySpeed;
-    // A speed the options dialog would never store still gives a sane pace.
-    return speed > 0 ? static_cast<std::uint32_t>(speed) * kPlayPaceUnitMs : kPlayPaceUnitMs;
+    return playPaceMs(settings());
 }
 
 std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
@@ -260,10 +258,7 @@ void CBaseTemplateDlg::toggleAutoPlay() {
         KillTimer(TIMER_ELAPSED);
     }
 
-    Settings& values = settings();
-    if (values.PlayTime < kPlayTimeNeverStop && !values.AlwaysPlayAgain) {
-        values.AlwaysPlayAgain = true;
-    }
+    applyPlayAgainCorrection();
 
     if (on) {
         if (!screen.isGameWindowForeground()) screen.bringGameWindowToFront();
