@@ -166,6 +166,13 @@ class WindowSystem {
     virtual bool notifyIcon(NotifyAction action, const NotifyIconData& data) = 0;
     // The chosen full path, or nullopt when the user cancelled.
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
+    // A modal message with an OK button, owned by `owner`, for the rare
+    // failure the user must hear about. A backend without one shows nothing.
+    virtual void showMessage(WindowId owner, const std::string& text, const std::string& caption) {
+        (void)owner;
+        (void)text;
+        (void)caption;
+    }
 };
 
 // The backend every framework call goes to; set by the backend's owner.

@@ -110,6 +110,7 @@ class HeadlessWindowSystem : public WindowSystem {
                        WindowId owner) override;
     bool notifyIcon(NotifyAction action, const NotifyIconData& data) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    void showMessage(WindowId owner, const std::string& text, const std::string& caption) override;
 
     // --- Virtual time ---------------------------------------------------------
     // Moves the clock on by `ms`, stopping at every timer that falls due to
@@ -175,6 +176,8 @@ class HeadlessWindowSystem : public WindowSystem {
     [[nodiscard]] const std::vector<FileDialogRequest>& fileRequests() const {
         return fileRequests_;
     }
+    // Every message shown, in order: its text.
+    [[nodiscard]] const std::vector<std::string>& messages() const { return messages_; }
     [[nodiscard]] SimDesktop& desktop() { return desktop_; }
     // The pushed state of a button (held down by the pointer).
     [[nodiscard]] bool isPushed(WindowId button) const;
@@ -244,6 +247,7 @@ class HeadlessWindowSystem : public WindowSystem {
     std::vector<TrayCall> trayCalls_;
     std::map<std::pair<WindowId, unsigned>, NotifyIconData> trayIcons_;
     std::vector<FileDialogRequest> fileRequests_;
+    std::vector<std::string> messages_;
 };
 
 }  // namespace ardwyn

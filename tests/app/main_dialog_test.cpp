@@ -100,7 +100,8 @@ TEST_F(MainDialog, UnusablePlaySpeedStillPacesThePlayTick) {
         });
         settleWorker();
         wait(600);
-        step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 301u); });
+        // An unusable speed is taken as the default one, as a load would.
+        step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 2u * 301u); });
     });
 }
 
