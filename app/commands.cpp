@@ -83,7 +83,7 @@ LResult CBaseTemplateDlg::WindowProc(std::uint32_t message, WParam w, LParam l) 
 void CBaseTemplateDlg::onCollapse() {
     const int buttonIds[] = {ids::kAutoPlayButton, ids::kShowHintButton, ids::kPlayHintButton,
                              ids::kCollapseButton};
-    const Rect window = GetWindowRect();
+    const WindowRect window = GetWindowRect();
     collapseDelta = kCollapseDelta;
     const bool collapse = expanded != 0;
     const int shift = collapse ? -collapseDelta : collapseDelta;
@@ -94,7 +94,7 @@ void CBaseTemplateDlg::onCollapse() {
     for (const int id : buttonIds) {
         CWnd* button = GetDlgItem(id);
         if (button == nullptr) continue;
-        Rect r = button->GetWindowRect();
+        WindowRect r = button->GetWindowRect();
         ScreenToClient(r);
         button->MoveWindow(r.left, r.top + shift, r.right - r.left, r.bottom - r.top, true);
     }
@@ -117,11 +117,20 @@ void CBaseTemplateDlg::onCollapse() {
 // --- Menu commands ---------------------------------------------------------------------------
 
 void CBaseTemplateDlg::onOptions() {
+    SupervisorState& state = supervisorState();
     CProgramOptions options(this);
+    // An expired limit holds AlwaysPlayAgain off: the dialog shows, and OK
+    // stores, the user's own choice instead of that temporary state.
+    if (state.playTimeLimitExpired) options.showAlwaysPlayAgain(state.alwaysPlayAgainChoice);
     if (options.DoModal() != IDOK) return;
     // A running play-time limit keeps its timer; a new PlayTime counts from
-    // the next time auto-play is switched on.
+    // the next time auto-play is switched on. An expired one stays in force
+    // until auto-play stops (it may have stopped while the dialog was open).
     loadSettings(platform_.executablePath());
+    if (state.playTimeLimitExpired) {
+        state.alwaysPlayAgainChoice = settings().AlwaysPlayAgain;
+        settings().AlwaysPlayAgain = false;
+    }
     applyTopMost();
 }
 

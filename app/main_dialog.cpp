@@ -14,8 +14,6 @@ namespace ardwyn {
 
 namespace {
 
-// Erases the background under a minimised window's icon (w: the context).
-constexpr std::uint32_t kIconEraseBkgnd = 0x0027;
 // The system's icon size.
 constexpr int kIconSize = 32;
 
@@ -52,48 +50,53 @@ void CBaseTemplateDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 bool CBaseTemplateDlg::OnInitDialog() {
-    // 1. The skin dialog: expanded, client rectangle, button pictures.
-    CSkinDialog::OnInitDialog();
-    // 2. Window icons.
+    CSkinDialog::OnInitDialog();  // expanded, client rectangle, button pictures
     SetIcon(icon, true);
     SetIcon(icon, false);
-    // 3. The preview panel takes over control 1009.
     display.SubclassDlgItem(ui::ids::kPreviewPanel, this);
-    // 4. The options dialog's small icons.
-    MainDialogShared& shared = mainDialogShared();
-    shared.soundBrowseIcon = ui::ids::kSoundBrowseIcon;
-    shared.soundPlayIcon = ui::ids::kSoundPlayIcon;
-    // 5. The element-flags template.
-    shared.flagsTemplate = emptyFlags();
-    // 6. The user-interface thread's generator.
     seedRandom(static_cast<std::uint32_t>(platform_.calendarSeconds()));
-    // 7. Settings.
+    applyStartUpSettings();
+    resetRunDisplay();
+    publishOwnWindow();
+    placeButtons();
+    applyHighDpiLayout();
+    SetTimer(timers::TIMER_MONITOR, timers::kMonitorMs);
+    SetTimer(timers::TIMER_ELAPSED_ENABLE, timers::kElapsedEnableMs);
+    return true;
+}
+
+void CBaseTemplateDlg::applyStartUpSettings() {
     const std::string exePath = platform_.executablePath();
     loadSettings(exePath);
-    // 8. Stacking.
     if (settings().AlwaysOnTop) SetForegroundWindow();
     SetTopMost(settings().AlwaysOnTop);
-    // 9. Start-up sound; a file that cannot be played stays silent.
+    // A sound file that cannot be played stays silent.
     if (settings().PlaySoundOnStart2 && !settings().SoundFile.empty()) {
         (void)platform_.playSoundAsync(resolveSoundPath(settings().SoundFile, exePath));
     }
-    // 10. Supervisor flags and statistics texts.
+}
+
+void CBaseTemplateDlg::resetRunDisplay() {
     playStepIdle = true;
     elapsedTimeEnabled = false;
     setStatus(2, "Games: 0");
     setStatus(3, "HiScore: 0");
-    // 11. Game window discovery must never pick this window.
-    shared.mainWindow = GetSafeHwnd();
+}
+
+void CBaseTemplateDlg::publishOwnWindow() {
+    // Game window discovery must never pick this window.
     screen.discovery.ownDialogWindow = GetSafeHwnd();
-    // 12. The tray icon's record; shown only when minimised to the tray.
-    NotifyIconData& tray = shared.trayIcon;
+    // The tray icon's record; the icon shows only when minimised to the tray.
+    NotifyIconData& tray = mainDialogShared().trayIcon;
     tray.owner = GetSafeHwnd();
     tray.id = kTrayIconId;
     tray.callbackMessage = kTrayCallbackMessage;
     tray.iconId = ui::ids::kAppIcon;
     tray.tip = "Ardwyn";
     tray.flags = notify_flags::kMessage | notify_flags::kIcon | notify_flags::kTip;
-    // 13. Buttons at their places, the size of their pictures.
+}
+
+void CBaseTemplateDlg::placeButtons() {
     const struct {
         int id;
         Point at;
@@ -106,23 +109,19 @@ bool CBaseTemplateDlg::OnInitDialog() {
             button->MoveWindow(b.at.x, b.at.y, kButtonSize.width, kButtonSize.height, true);
         }
     }
-    // 14. High-resolution screens: a larger panel and window.
+}
+
+void CBaseTemplateDlg::applyHighDpiLayout() {
     CBitmap skin;
     skin.LoadBitmap(ui::ids::kSkinBitmap);
     const HighDpiLayout layout = highDpiLayout(platform_.screenDpi(), skin.size());
-    if (layout.enlarge) {
-        if (CWnd* panel = GetDlgItem(ui::ids::kPreviewPanel)) {
-            panel->MoveWindow(layout.panelPos.x, layout.panelPos.y, layout.panelSize.width,
-                              layout.panelSize.height, true);
-        }
-        const Rect window = GetWindowRect();
-        MoveWindow(window.left, window.top, layout.windowSize.width, layout.windowSize.height,
-                   true);
+    if (!layout.enlarge) return;
+    if (CWnd* panel = GetDlgItem(ui::ids::kPreviewPanel)) {
+        panel->MoveWindow(layout.panelPos.x, layout.panelPos.y, layout.panelSize.width,
+                          layout.panelSize.height, true);
     }
-    // 15. The supervisor cycle starts.
-    SetTimer(timers::TIMER_MONITOR, timers::kMonitorMs);
-    SetTimer(timers::TIMER_ELAPSED_ENABLE, timers::kElapsedEnableMs);
-    return true;
+    const WindowRect window = GetWindowRect();
+    MoveWindow(window.left, window.top, layout.windowSize.width, layout.windowSize.height, true);
 }
 
 void CBaseTemplateDlg::OnPaint() {
@@ -131,8 +130,8 @@ void CBaseTemplateDlg::OnPaint() {
         return;
     }
     CPaintDC dc(this);
-    SendMessage(kIconEraseBkgnd, reinterpret_cast<WParam>(&dc), 0);
-    const Rect client = GetClientRect();
+    SendMessage(msg::kIconEraseBkgnd, reinterpret_cast<WParam>(&dc), 0);
+    const WindowRect client = GetClientRect();
     const int x = (client.right - client.left - kIconSize + 1) / 2;
     const int y = (client.bottom - client.top - kIconSize + 1) / 2;
     dc.DrawIcon(x, y, icon);

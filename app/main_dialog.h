@@ -94,6 +94,12 @@ class CBaseTemplateDlg : public CSkinDialog {
     void setStatus(unsigned slot, const std::string& text);
     void removeTrayIcon();
     void applyTopMost();
+    // Steps of dialog initialisation (main_dialog.cpp).
+    void applyStartUpSettings();
+    void resetRunDisplay();
+    void publishOwnWindow();
+    void placeButtons();
+    void applyHighDpiLayout();
 
     Platform& platform_;
     TemplateLibrary templates_;  // read by the game-screen object, so built first

@@ -31,11 +31,6 @@ constexpr int kPointerNudge = 25;
 constexpr std::uint32_t kPlayTimeLimitsMs[] = {3600000u,  7200000u,  14400000u,
                                                28800000u, 57600000u, 86400000u};
 
-bool flagged(const ElementFlags& flags, int element) {
-    return flags.size() > static_cast<std::size_t>(element) &&
-           flags[static_cast<std::size_t>(element)] == 'X';
-}
-
 }  // namespace
 
 // --- Helpers -------------------------------------------------------------------------
@@ -50,9 +45,7 @@ bool CBaseTemplateDlg::moveKnown() const {
 }
 
 std::uint32_t CBaseTemplateDlg::playPeriodMs() const {
-    const int speed = settings().PlaySpeed;
-    // A speed the options dialog would never store still gives a sane pace.
-    return speed > 0 ? static_cast<std::uint32_t>(speed) * kPlayPaceUnitMs : kPlayPaceUnitMs;
+    return playPaceMs(settings());
 }
 
 std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
@@ -172,7 +165,7 @@ void CBaseTemplateDlg::playStep() {
     const ElementFlags flags = screen.readScreenState();
     updateStats(flags);
     display.setFlags(flags);
-    if (!settings().AlwaysPlayAgain && flagged(flags, GameEndButton)) {
+    if (!settings().AlwaysPlayAgain && flags.seen(GameEndButton)) {
         if (state.autoPlayOn) toggleAutoPlay();
         return;
     }
@@ -234,6 +227,9 @@ void CBaseTemplateDlg::playHint() {
     state.playHintStartTick = platform_.tickCount();
     state.playHintMode = true;
     toggleAutoPlay();
+    // A refused start (the game area was lost meanwhile) must not leave the
+    // mode behind: the next AutoPlay would run as a one-step Play Hint.
+    if (!state.autoPlayOn) state.playHintMode = false;
 }
 
 // --- Auto-play switch -----------------------------------------------------------------
@@ -261,9 +257,11 @@ void CBaseTemplateDlg::toggleAutoPlay() {
     }
 
     Settings& values = settings();
-    if (values.PlayTime < kPlayTimeNeverStop && !values.AlwaysPlayAgain) {
-        values.AlwaysPlayAgain = true;
+    if (!on && state.playTimeLimitExpired) {
+        state.playTimeLimitExpired = false;
+        values.AlwaysPlayAgain = state.alwaysPlayAgainChoice;
     }
+    applyPlayAgainCorrection(values);
 
     if (on) {
         if (!screen.isGameWindowForeground()) screen.bringGameWindowToFront();
@@ -287,6 +285,9 @@ void CBaseTemplateDlg::onPlayTimeLimit() {
     KillTimer(TIMER_PLAY_TIME);
     // The game in progress is played to its end; playStep stops at the
     // game-end screen, and stopping turns AlwaysPlayAgain back on.
+    SupervisorState& state = supervisorState();
+    state.playTimeLimitExpired = true;
+    state.alwaysPlayAgainChoice = settings().AlwaysPlayAgain;
     settings().AlwaysPlayAgain = false;
 }
 
@@ -341,7 +342,7 @@ void CBaseTemplateDlg::pointerHoldRule() {
 
 void CBaseTemplateDlg::updateStats(const ElementFlags& flags) {
     SupervisorState& state = supervisorState();
-    if (flagged(flags, GameEndButton)) {
+    if (flags.seen(GameEndButton)) {
         if (!state.gameEndArmed) return;
         state.gameEndArmed = false;
         if (!screen.search.anchorInLeftThird) ++state.gamesPlayed;

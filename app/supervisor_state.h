@@ -4,12 +4,10 @@
 // autoPlayOn through its hook on that same thread, so no atomics are needed.
 
 #include <cstdint>
-#include <string>
 
 #include "framework/window_system.h"
 #include "imaging/point.h"
 #include "platform/window_id.h"
-#include "screen/screen_types.h"
 
 namespace ardwyn {
 
@@ -21,6 +19,10 @@ struct SupervisorState {
     std::uint32_t playHintStartTick = 0;
     // The foreground keeper is in its 3-second grace period.
     bool foregroundGrace = false;
+    // The play-time limit has expired: AlwaysPlayAgain is held off until
+    // auto-play stops, and the user's own choice waits here meanwhile.
+    bool playTimeLimitExpired = false;
+    bool alwaysPlayAgainChoice = true;
     // Pointer-hold rule: where the pointer was last seen settle, and since when.
     Point holdPoint{0, 0};
     std::uint32_t holdSinceTick = 0;
@@ -32,14 +34,9 @@ struct SupervisorState {
     bool gameEndArmed = false;
 };
 
-// What the main dialog publishes at initialisation for the other subsystems.
+// What the main dialog keeps for the whole process: the tray icon's record,
+// filled at initialisation and used whenever the icon is added or removed.
 struct MainDialogShared {
-    WindowId mainWindow = kNoWindow;
-    // The two 16 x 16 icons of the options dialog's sound buttons (resource ids).
-    int soundBrowseIcon = 0;
-    int soundPlayIcon = 0;
-    // 26 '.' characters once built.
-    ElementFlags flagsTemplate;
     NotifyIconData trayIcon;
 };
 

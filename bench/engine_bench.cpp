@@ -41,14 +41,13 @@ void prepare(int phase) {
 void chooseMoveIn(benchmark::State& state, int phase) {
     prepare(phase);
     Engine engine;
-    Point first = Point::none();
+    Move move;
     for (auto _ : state) {
-        resetMovePoints();
-        first = engine.chooseMove();
-        benchmark::DoNotOptimize(first);
+        move = engine.chooseMove();
+        benchmark::DoNotOptimize(move);
     }
     // The board must offer a move in every phase, or the figure means little.
-    state.counters["moveFound"] = first.isNone() ? 0 : 1;
+    state.counters["moveFound"] = move.first.isNone() ? 0 : 1;
     resetBoardState();
 }
 

@@ -55,6 +55,8 @@ void resetBoardState() {
     s.optionsChanged.store(false);
     s.gamePhase.store(kPhaseNone);
     s.ownColour.store(PlayerColour::None);
+    s.workerGate = nullptr;
+    s.thinkProbe = nullptr;
 }
 
 TerritoryTable& readBoard() {

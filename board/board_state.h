@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,6 +26,9 @@ inline constexpr int kPhaseNone = 0;
 inline constexpr int kPhaseDeploy = 1;
 inline constexpr int kPhaseAttack = 2;
 inline constexpr int kPhaseFortify = 3;
+
+// Where think calls BoardState::thinkProbe.
+enum class ThinkStage { BusyRead, Answered };
 
 struct BoardState {
     BoardState();
@@ -56,6 +60,13 @@ struct BoardState {
     std::atomic<bool> optionsChanged{false};
     std::atomic<int> gamePhase{kPhaseNone};
     std::atomic<PlayerColour> ownColour{PlayerColour::None};
+
+    // Seams for tests that pin down the hand-over; empty in the program. Set
+    // them only while no worker runs. The worker calls workerGate before it
+    // chooses, so a test can hold it busy; think calls thinkProbe after it
+    // read engineBusy for its answer and once the answer is chosen.
+    std::function<void()> workerGate;
+    std::function<void(ThinkStage)> thinkProbe;
 };
 
 // The process-wide instance.

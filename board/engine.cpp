@@ -11,11 +11,6 @@ namespace ardwyn {
 
 namespace {
 
-bool flagged(const std::string& flags, int index) {
-    return static_cast<std::size_t>(index) < flags.size() &&
-           flags[static_cast<std::size_t>(index)] == 'X';
-}
-
 // Army differences are taken in 64 bits: counts come from screen reading and
 // their difference must not overflow whatever was read.
 std::int64_t difference(const mainType& a, const mainType& b) {
@@ -53,9 +48,9 @@ Point chooseDeploy(const TerritoryTable& board, std::int32_t own) {
 // bordering most of the user's territories wins, a later pair with an equal
 // count replaces the earlier one but aims at the attacker's strongest
 // admissible target met so far.
-Point chooseAttack(const TerritoryTable& board, PlayerColour colour) {
+Move chooseAttack(const TerritoryTable& board, PlayerColour colour) {
     const auto own = static_cast<std::int32_t>(colour);
-    Point result = Point::none();
+    Move result;
     int bestCount = 0;
     for (int t = 1; t <= kTerritoryCount; ++t) {
         const mainType* T = territoryAt(board, t);
@@ -74,11 +69,9 @@ Point chooseAttack(const TerritoryTable& board, PlayerColour colour) {
             const int k = countOwnNeighbours(board, e, colour);
             if (k > bestCount) {
                 bestCount = k;
-                result = T->clickPoint();
-                setMovePoint(1, E->clickPoint());
+                result = Move{T->clickPoint(), E->clickPoint()};
             } else if (k == bestCount) {
-                result = T->clickPoint();
-                setMovePoint(1, candidate);
+                result = Move{T->clickPoint(), candidate};
             }
         }
     }
@@ -88,8 +81,8 @@ Point chooseAttack(const TerritoryTable& board, PlayerColour colour) {
 // Fortify: from the interior territory holding most armies (at least 2, the
 // lowest-numbered of equals) to a frontier territory: the first met, then
 // each further enemy border re-picks with 11 chances in 100.
-Point chooseFortify(const TerritoryTable& board, std::int32_t own) {
-    Point result = Point::none();
+Move chooseFortify(const TerritoryTable& board, std::int32_t own) {
+    Move result;
     std::int32_t bestArmies = 1;
     for (int t = 1; t <= kTerritoryCount; ++t) {
         const mainType* T = territoryAt(board, t);
@@ -99,18 +92,28 @@ Point chooseFortify(const TerritoryTable& board, std::int32_t own) {
             const mainType* E = territoryAt(board, e);
             if (E == nullptr || E->owner == own) continue;
             ++enemies;
-            if (movePoint(1).isNone()) {
-                setMovePoint(1, T->clickPoint());
+            if (result.second.isNone()) {
+                result.second = T->clickPoint();
             } else if (nextRandom() % 100 <= 10) {
-                setMovePoint(1, T->clickPoint());
+                result.second = T->clickPoint();
             }
         }
         if (enemies == 0 && T->armies > bestArmies) {
             bestArmies = T->armies;
-            result = T->clickPoint();
+            result.first = T->clickPoint();
         }
     }
     return result;
+}
+
+// The answer once no element demands a click: the worker's move, nothing
+// while it still works, else the phase button that shows.
+std::vector<int> answerAfterPass(const ElementFlags& flags, Point first, bool busy) {
+    if (first.x > -1 && first.y > -1) return {MOVE_CODE};
+    if (busy) return {};
+    if (flags.seen(AttackPhaseButton)) return {AttackPhaseButton};
+    if (flags.seen(FortifyPhaseButton)) return {FortifyPhaseButton};
+    return {};
 }
 
 }  // namespace
@@ -123,7 +126,7 @@ Engine::~Engine() {
     joinEngineWorker();
 }
 
-std::vector<int> Engine::think(std::string flags) {
+std::vector<int> Engine::think(const ElementFlags& flags) {
     BoardState& s = boardState();
 
     // Only the UI thread sets engineBusy, so a pass seen idle here stays idle
@@ -132,7 +135,7 @@ std::vector<int> Engine::think(std::string flags) {
     const bool idle = !isEngineBusy();
     if (idle) {
         copyBoard(s.readBoard, s.workBoard);
-        s.currentFlags = flags;
+        s.currentFlags = flags.text();
     }
 
     // All four checks run, so both request flags are consumed on every call.
@@ -142,8 +145,8 @@ std::vector<int> Engine::think(std::string flags) {
     const bool options = s.optionsChanged.exchange(false);
     const bool changed = rethink || flagsChanged || boardChanged || options;
 
-    for (int i = 0; i <= kLastDemandingElement; ++i) {
-        if (flagged(flags, i)) {
+    for (int i = PlayButton; i <= kLastDemandingElement; ++i) {
+        if (flags.seen(i)) {
             s.lastThinkFlags.clear();
             resetMovePoints();
             return {i};
@@ -169,39 +172,48 @@ std::vector<int> Engine::think(std::string flags) {
         }
     }
 
+    // engineBusy first: the worker publishes its move before it clears the
+    // flag, so a worker seen idle here has its move visible below. Read the
+    // other way round, a worker finishing between the two reads would leave
+    // a fresh move unseen and the phase button answered instead.
+    const bool busy = isEngineBusy();
+    if (s.thinkProbe) s.thinkProbe(ThinkStage::BusyRead);
     const Point first = movePoint(0);
-    if (first.x > -1 && first.y > -1) return {MOVE_CODE};
-    if (isEngineBusy()) return {};
-    if (flagged(flags, kAttackPhaseButtonCode)) return {kAttackPhaseButtonCode};
-    if (flagged(flags, kFortifyPhaseButtonCode)) return {kFortifyPhaseButtonCode};
-    return {};
+    const std::vector<int> answer = answerAfterPass(flags, first, busy);
+    if (s.thinkProbe) s.thinkProbe(ThinkStage::Answered);
+    return answer;
 }
 
-Point Engine::chooseMove() {
-    const BoardState& s = boardState();
-    // Read once: screen reading may rewrite them while this pass runs.
-    const PlayerColour colour = ownColour();
-    const int phase = gamePhase();
-    if (s.workBoard.empty() || colour == PlayerColour::None) return Point::none();
+Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase) {
+    if (board.empty() || colour == PlayerColour::None) return {};
     const auto own = static_cast<std::int32_t>(colour);
     switch (phase) {
         case kPhaseDeploy:
-            return chooseDeploy(s.workBoard, own);
+            return Move{chooseDeploy(board, own), Point::none()};
         case kPhaseAttack:
-            return chooseAttack(s.workBoard, colour);
+            return chooseAttack(board, colour);
         case kPhaseFortify:
-            return chooseFortify(s.workBoard, own);
+            return chooseFortify(board, own);
         default:
-            return Point::none();
+            return {};
     }
 }
 
+Move Engine::chooseMove() const {
+    // Read once: screen reading may rewrite them while this pass runs.
+    return ardwyn::chooseMove(boardState().workBoard, ownColour(), gamePhase());
+}
+
 int thinkThread(Engine* engine) {
-    const auto fixedSeed = boardState().workerSeed;
+    BoardState& s = boardState();
+    const auto fixedSeed = s.workerSeed;
     seedRandom(fixedSeed ? *fixedSeed : static_cast<std::uint32_t>(std::time(nullptr)));
-    const Point first = engine != nullptr ? engine->chooseMove() : Point::none();
-    setMovePoint(0, first);
-    boardState().engineBusy.store(false, std::memory_order_release);
+    if (s.workerGate) s.workerGate();
+    const Move move = engine != nullptr ? engine->chooseMove() : Move{};
+    // Published once: entry 1 before entry 0, both before engineBusy clears.
+    setMovePoint(1, move.second);
+    setMovePoint(0, move.first);
+    s.engineBusy.store(false, std::memory_order_release);
     return 0;
 }
 

@@ -3,10 +3,10 @@
 // thing to click. The think entry answers at once on the user-interface
 // thread; choosing a territory move runs on a worker thread.
 
-#include <string>
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/element_flags.h"
 #include "imaging/point.h"
 
 namespace ardwyn {
@@ -14,11 +14,18 @@ namespace ardwyn {
 // Action code: click movePoints entry 0, then entry 1 (each only if it is a point).
 inline constexpr int MOVE_CODE = 25;
 
-// Screen elements 0..18 demand a click whenever they show; 19 and 20 are the
-// phase-ending buttons, clicked only when no board move is available.
-inline constexpr int kLastDemandingElement = 18;
-inline constexpr int kAttackPhaseButtonCode = 19;
-inline constexpr int kFortifyPhaseButtonCode = 20;
+// A territory move: its first click and, for attack and fortify, its second;
+// Point::none() where there is none.
+struct Move {
+    Point first = Point::none();
+    Point second = Point::none();
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+// Chooses the move on `board` for `phase` (kPhaseDeploy, kPhaseAttack,
+// kPhaseFortify) and the user's `colour`. Pure but for fortify's draws from
+// the calling thread's generator; no move without a colour or a phase.
+[[nodiscard]] Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase);
 
 class Engine {
   public:
@@ -28,18 +35,18 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // User-interface thread. `flags` holds one 'X' or '.' per screen element
-    // (26 expected; a shorter string reads as '.' beyond its end). Returns at
-    // most one action code: 0..20 an element to click, MOVE_CODE, or nothing.
-    std::vector<int> think(std::string flags);
+    // User-interface thread. Elements PlayButton..kLastDemandingElement are
+    // answered first, then pending clicks, then the worker's move, then the
+    // phase buttons. Returns at most one action code: 0..20 an element to
+    // click, MOVE_CODE, or nothing.
+    std::vector<int> think(const ElementFlags& flags);
 
-    // Worker thread. Chooses a move on workBoard for gamePhase and ownColour;
-    // returns its first click or Point::none(), and may set movePoints entry 1.
-    Point chooseMove();
+    // Worker thread. The move on workBoard for gamePhase and ownColour.
+    [[nodiscard]] Move chooseMove() const;
 };
 
-// The worker's procedure: seeds its generator, chooses, publishes entry 0 and
-// clears engineBusy as its last act. Returns 0.
+// The worker's procedure: seeds its generator, chooses, publishes the move
+// (entry 1, then entry 0) and clears engineBusy as its last act. Returns 0.
 int thinkThread(Engine* engine);
 
 }  // namespace ardwyn

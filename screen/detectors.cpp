@@ -33,12 +33,56 @@ constexpr Colour kBorderOrange = Colour::fromRgb(255, 150, 0);
 constexpr int kBorderTolerance = 35;
 constexpr int kBorderMinPixels = 10;
 
-[[nodiscard]] constexpr char flag(bool seen) {
-    return seen ? 'X' : '.';
-}
-
 [[nodiscard]] constexpr Rect around(Point p, int left, int top, int right, int bottom) {
     return Rect{p.x + left, p.y + top, p.x + right, p.y + bottom};
+}
+
+// Most detectors have one shape: the first of one or two pictures found in
+// the element's rectangle; some then move the rectangle to where the element
+// really is, relative to the hit.
+constexpr int kNoPicture = -1;
+struct DetectorRule {
+    Element element;
+    int pictures[2];  // tried in this order
+    int tolerance;
+    bool movesRect = false;
+    Rect fromHit{};  // the moved rectangle, relative to the hit
+};
+constexpr DetectorRule kDetectorRules[] = {
+    // Lobby and pop-up screens.
+    {PlayButton, {tid::playWord, tid::playWordAlt}, kButtonTolerance},
+    {SeaGreenPatch, {tid::seaGreenPatch, kNoPicture}, kButtonTolerance},
+    {NoButton, {tid::noText, kNoPicture}, kDialogButtonTolerance, true, {-15, -12, 15, 12}},
+    {YesButton, {tid::yesText, kNoPicture}, kDialogButtonTolerance, true, {-15, -12, 15, 12}},
+    {PlayAgainButton, {tid::playAgainText, kNoPicture}, kDialogButtonTolerance, true,
+     {-35, -15, 35, 12}},
+    {StartGameButton, {tid::startGameText, kNoPicture}, kDialogButtonTolerance, true,
+     {-35, -12, 35, 12}},
+    {SmallYellowButton, {tid::smallYellowFace, tid::smallYellowFaceAlt}, kButtonTolerance, true,
+     {-5, -9, 78, 11}},
+    // Dialog panel of the board screen.
+    {BlueColourButton, {tid::blueBar, tid::blueBarAlt}, kButtonTolerance},
+    {RedColourButton, {tid::redButton, tid::redButtonAlt}, kButtonTolerance},
+    {PurpleColourButton, {tid::violetButton, tid::violetButtonAlt}, kButtonTolerance},
+    {GreenColourButton, {tid::greenButton, tid::greenButtonAlt}, kButtonTolerance},
+    {YellowColourButton, {tid::yellowButton, tid::yellowButtonAlt}, kButtonTolerance},
+    {LowerTanEdge, {tid::lowerTanEdgeDark, tid::lowerTanEdgeLight}, kButtonTolerance},
+    {UpperTanEdge, {tid::upperTanEdgeDark, tid::upperTanEdgeLight}, kButtonTolerance},
+    {LowerTanButton, {tid::lowerTanFaceDark, tid::lowerTanFaceLight}, kLowerTanTolerance},
+    {UpperTanButton, {tid::upperTanFaceDark, tid::upperTanFaceLight}, kButtonTolerance},
+    // Board screen.
+    {SmallGreenButton, {tid::smallGreenPatch, tid::smallGreenPatchAlt}, kButtonTolerance},
+    {AttackPhaseButton, {tid::attackButtonGreen, tid::attackButtonYellowGreen}, kButtonTolerance},
+    {FortifyPhaseButton, {tid::fortifySquareGreen, tid::fortifySquareYellowGreen},
+     kButtonTolerance},
+    {BrownBar, {tid::brownBar, kNoPicture}, kButtonTolerance},
+};
+
+[[nodiscard]] constexpr const DetectorRule* ruleFor(Element element) {
+    for (const DetectorRule& rule : kDetectorRules) {
+        if (rule.element == element) return &rule;
+    }
+    return nullptr;
 }
 
 // Where the dialog panel's parts lie relative to the hit of its corner
@@ -72,13 +116,49 @@ int GameScreen::countInCapture(Colour colour, const Rect& rect, int tolerance) c
     return countColourInWindow(capture, gameWindow, colour, rect, tolerance);
 }
 
-// --- Lobby and pop-up screens ----------------------------------------------
-
-char GameScreen::detectPlayButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::playWord, tid::playWordAlt}, elementRects[PlayButton],
-                                  kButtonTolerance, hit));
+char GameScreen::detectByRule(Element element) {
+    const DetectorRule* rule = ruleFor(element);
+    if (rule == nullptr) return '.';
+    Rect& rect = elementRects[static_cast<std::size_t>(element)];
+    for (const int picture : rule->pictures) {
+        Point hit;
+        if (picture == kNoPicture) break;
+        if (!findTemplate(capture, templates, gameWindow, picture, rect, rule->tolerance, hit)) {
+            continue;
+        }
+        if (rule->movesRect) {
+            const Rect& r = rule->fromHit;
+            rect = around(hit, r.left, r.top, r.right, r.bottom);
+        }
+        return 'X';
+    }
+    return '.';
 }
+
+// clang-format off
+char GameScreen::detectPlayButton() { return detectByRule(PlayButton); }
+char GameScreen::detectSeaGreenPatch() { return detectByRule(SeaGreenPatch); }
+char GameScreen::detectNoButton() { return detectByRule(NoButton); }
+char GameScreen::detectYesButton() { return detectByRule(YesButton); }
+char GameScreen::detectPlayAgainButton() { return detectByRule(PlayAgainButton); }
+char GameScreen::detectStartGameButton() { return detectByRule(StartGameButton); }
+char GameScreen::detectSmallYellowButton() { return detectByRule(SmallYellowButton); }
+char GameScreen::detectBlueColourButton() { return detectByRule(BlueColourButton); }
+char GameScreen::detectRedColourButton() { return detectByRule(RedColourButton); }
+char GameScreen::detectPurpleColourButton() { return detectByRule(PurpleColourButton); }
+char GameScreen::detectGreenColourButton() { return detectByRule(GreenColourButton); }
+char GameScreen::detectYellowColourButton() { return detectByRule(YellowColourButton); }
+char GameScreen::detectLowerTanEdge() { return detectByRule(LowerTanEdge); }
+char GameScreen::detectUpperTanEdge() { return detectByRule(UpperTanEdge); }
+char GameScreen::detectLowerTanButton() { return detectByRule(LowerTanButton); }
+char GameScreen::detectUpperTanButton() { return detectByRule(UpperTanButton); }
+char GameScreen::detectSmallGreenButton() { return detectByRule(SmallGreenButton); }
+char GameScreen::detectAttackPhaseButton() { return detectByRule(AttackPhaseButton); }
+char GameScreen::detectFortifyPhaseButton() { return detectByRule(FortifyPhaseButton); }
+char GameScreen::detectBrownBar() { return detectByRule(BrownBar); }
+// clang-format on
+
+// --- Detectors of their own shape ---------------------------------------------
 
 char GameScreen::detectLargeYellowButton() {
     Point hit;
@@ -92,116 +172,6 @@ char GameScreen::detectLargeYellowButton() {
         elementRects[PlayButton] = elementRects[LargeYellowButton];
     }
     return 'X';
-}
-
-char GameScreen::detectSeaGreenPatch() {
-    Point hit;
-    return flag(findFirstTemplate({tid::seaGreenPatch}, elementRects[SeaGreenPatch],
-                                  kButtonTolerance, hit));
-}
-
-char GameScreen::detectNoButton() {
-    Point hit;
-    if (!findFirstTemplate({tid::noText}, elementRects[NoButton], kDialogButtonTolerance, hit)) {
-        return '.';
-    }
-    elementRects[NoButton] = around(hit, -15, -12, 15, 12);
-    return 'X';
-}
-
-char GameScreen::detectYesButton() {
-    Point hit;
-    if (!findFirstTemplate({tid::yesText}, elementRects[YesButton], kDialogButtonTolerance, hit)) {
-        return '.';
-    }
-    elementRects[YesButton] = around(hit, -15, -12, 15, 12);
-    return 'X';
-}
-
-char GameScreen::detectPlayAgainButton() {
-    Point hit;
-    if (!findFirstTemplate({tid::playAgainText}, elementRects[PlayAgainButton],
-                           kDialogButtonTolerance, hit)) {
-        return '.';
-    }
-    elementRects[PlayAgainButton] = around(hit, -35, -15, 35, 12);
-    return 'X';
-}
-
-char GameScreen::detectStartGameButton() {
-    Point hit;
-    if (!findFirstTemplate({tid::startGameText}, elementRects[StartGameButton],
-                           kDialogButtonTolerance, hit)) {
-        return '.';
-    }
-    elementRects[StartGameButton] = around(hit, -35, -12, 35, 12);
-    return 'X';
-}
-
-char GameScreen::detectSmallYellowButton() {
-    Point hit;
-    if (!findFirstTemplate({tid::smallYellowFace, tid::smallYellowFaceAlt},
-                           elementRects[SmallYellowButton], kButtonTolerance, hit)) {
-        return '.';
-    }
-    elementRects[SmallYellowButton] = around(hit, -5, -9, 78, 11);
-    return 'X';
-}
-
-// --- Dialog panel of the board screen --------------------------------------
-
-char GameScreen::detectBlueColourButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::blueBar, tid::blueBarAlt}, elementRects[BlueColourButton],
-                                  kButtonTolerance, hit));
-}
-
-char GameScreen::detectRedColourButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::redButton, tid::redButtonAlt},
-                                  elementRects[RedColourButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectPurpleColourButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::violetButton, tid::violetButtonAlt},
-                                  elementRects[PurpleColourButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectGreenColourButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::greenButton, tid::greenButtonAlt},
-                                  elementRects[GreenColourButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectYellowColourButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::yellowButton, tid::yellowButtonAlt},
-                                  elementRects[YellowColourButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectLowerTanEdge() {
-    Point hit;
-    return flag(findFirstTemplate({tid::lowerTanEdgeDark, tid::lowerTanEdgeLight},
-                                  elementRects[LowerTanEdge], kButtonTolerance, hit));
-}
-
-char GameScreen::detectUpperTanEdge() {
-    Point hit;
-    return flag(findFirstTemplate({tid::upperTanEdgeDark, tid::upperTanEdgeLight},
-                                  elementRects[UpperTanEdge], kButtonTolerance, hit));
-}
-
-char GameScreen::detectLowerTanButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::lowerTanFaceDark, tid::lowerTanFaceLight},
-                                  elementRects[LowerTanButton], kLowerTanTolerance, hit));
-}
-
-char GameScreen::detectUpperTanButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::upperTanFaceDark, tid::upperTanFaceLight},
-                                  elementRects[UpperTanButton], kButtonTolerance, hit));
 }
 
 char GameScreen::detectDialogPanel() {
@@ -252,31 +222,6 @@ bool GameScreen::confirmYellowButton(Point hit) {
     if (countInCapture(kBorderOrange, below, kBorderTolerance) >= kBorderMinPixels) return true;
     const Rect above = around(hit, 20, -23, 30, -7);
     return countInCapture(kBorderOrange, above, kBorderTolerance) >= kBorderMinPixels;
-}
-
-// --- Board screen ------------------------------------------------------------
-
-char GameScreen::detectSmallGreenButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::smallGreenPatch, tid::smallGreenPatchAlt},
-                                  elementRects[SmallGreenButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectAttackPhaseButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::attackButtonGreen, tid::attackButtonYellowGreen},
-                                  elementRects[AttackPhaseButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectFortifyPhaseButton() {
-    Point hit;
-    return flag(findFirstTemplate({tid::fortifySquareGreen, tid::fortifySquareYellowGreen},
-                                  elementRects[FortifyPhaseButton], kButtonTolerance, hit));
-}
-
-char GameScreen::detectBrownBar() {
-    Point hit;
-    return flag(findFirstTemplate({tid::brownBar}, elementRects[BrownBar], kButtonTolerance, hit));
 }
 
 }  // namespace ardwyn

@@ -45,7 +45,7 @@ struct SearchState {
     bool areaTracked = false;
     int searchCycle = 0;
     Point lastAnchorHit{};
-    Rect lastWindowRect{};
+    WindowRect lastWindowRect{};
     WindowId lastSearchWindow = kNoWindow;
     bool anchorInLeftThird = false;
     bool tealFrameScreenActive = false;
@@ -98,12 +98,21 @@ class GameScreen {
     char detectFortifyPhaseButton();
     char detectBrownBar();
     char detectDialogPanel();
+    // A detector of the common shape, by its rule (detectors.cpp).
+    char detectByRule(Element element);
     // Tells a real yellow action button (dark label, orange border) from other yellow edges.
     bool confirmYellowButton(Point hit);
 
     // --- Game-area search and screen-state reading --------------------------
     bool locateGame();
+    // One pass: game-area search, then the three stages below.
     ElementFlags readScreenState();
+    // The dialog buttons the user's standing answers call for, and the teal frame.
+    void detectAnsweredButtons(ElementFlags& flags);
+    // The board screen: its panel and markers, or the phase, colour and board.
+    void readBoardScreen(ElementFlags& flags);
+    // The one button that belongs to the kind of screen found.
+    void detectScreenButton(ElementFlags& flags);
     void detectPhase();
     void detectOwnColour();
     void findPanelMarkers();

@@ -73,10 +73,6 @@ constexpr int kMarkerRepicks = 10;
 constexpr Rect kPanelPreview{61, 31, 417, 115};
 constexpr Rect kBoardPreview{-244, -505, 516, -54};
 
-[[nodiscard]] constexpr bool seen(char f) {
-    return f == 'X';
-}
-
 }  // namespace
 
 ElementFlags GameScreen::readScreenState() {
@@ -85,91 +81,98 @@ ElementFlags GameScreen::readScreenState() {
     // reading is the best there is.
     if (isPrimaryButtonDown(platform)) return search.lastFlags;
 
-    ElementFlags flags = emptyFlags();
-    const Settings& options = settings();
-
-    // Only the dialog buttons the user's choices call for are looked for.
-    if (options.MissingPlayer) flags[StartGameButton] = detectStartGameButton();
-    if (options.AlwaysPlayAgain) flags[PlayAgainButton] = detectPlayAgainButton();
-    if (options.JoiningPlayer) {
-        flags[YesButton] = detectYesButton();
-    } else {
-        flags[NoButton] = detectNoButton();
-    }
-
-    const ScreenMode mode = search.screenMode;
-    if (mode == ScreenMode::TealFrameScreen) {
-        flags[SeaGreenPatch] = detectSeaGreenPatch();
-        search.tealFrameScreenActive = true;
-    } else {
-        search.tealFrameScreenActive = false;
-    }
-
-    if (mode == ScreenMode::BoardScreen) {
-        flags[SmallGreenButton] = detectSmallGreenButton();
-        flags[BrownBar] = detectBrownBar();
-        flags[DialogPanel] = detectDialogPanel();
-        if (seen(flags[DialogPanel])) {
-            // A chosen board move is stale once the panel covers the board.
-            resetMovePoints();
-            flags[BlueColourButton] = detectBlueColourButton();
-            flags[GreenColourButton] = detectGreenColourButton();
-            flags[PurpleColourButton] = detectPurpleColourButton();
-            flags[RedColourButton] = detectRedColourButton();
-            flags[YellowColourButton] = detectYellowColourButton();
-            flags[UpperTanButton] = detectUpperTanButton();
-            flags[LowerTanButton] = detectLowerTanButton();
-            flags[UpperTanEdge] = detectUpperTanEdge();
-            flags[LowerTanEdge] = detectLowerTanEdge();
-            flags[GameEndButton] = detectGameEndButton();
-            findPanelMarkers();
-            if (!pendingClicks().empty()) {
-                setPreviewRegion(
-                    kPanelPreview.translated(search.panelAnchor.x, search.panelAnchor.y));
-            }
-        } else {
-            pendingClicks().clear();
-        }
-
-        if (seen(flags[BrownBar]) || seen(flags[DialogPanel])) {
-            setGamePhase(kPhaseNone);
-        } else {
-            // detectPhase writes the phase once, so the engine's worker never
-            // sees a passing 0 on a pass that keeps the phase.
-            detectPhase();
-            const int phase = gamePhase();
-            if (phase == kPhaseAttack) flags[AttackPhaseButton] = detectAttackPhaseButton();
-            if (phase == kPhaseFortify) flags[FortifyPhaseButton] = detectFortifyPhaseButton();
-            if (phase != kPhaseNone) {
-                detectOwnColour();
-                readTerritories();
-                setPreviewRegion(kBoardPreview.translated(anchor.x, anchor.y));
-            }
-        }
+    ElementFlags flags;
+    detectAnsweredButtons(flags);
+    if (search.screenMode == ScreenMode::BoardScreen) {
+        readBoardScreen(flags);
     } else {
         readBoard().clear();
     }
-
-    switch (mode) {
-        case ScreenMode::BlueFrameScreen:
-            flags[LargeYellowButton] = detectLargeYellowButton();
-            break;
-        case ScreenMode::YellowButtonScreen:
-            flags[GameEndButton] = detectGameEndButton();
-            break;
-        case ScreenMode::SmallYellowButtonScreen:
-            flags[SmallYellowButton] = detectSmallYellowButton();
-            break;
-        case ScreenMode::PlayButtonScreen:
-            flags[PlayButton] = detectPlayButton();
-            break;
-        default:
-            break;
-    }
+    detectScreenButton(flags);
 
     cacheElementPictures(flags);
     search.lastFlags = flags;
     return flags;
+}
+
+void GameScreen::detectAnsweredButtons(ElementFlags& flags) {
+    const Settings& options = settings();
+    // Only the dialog buttons the user's choices call for are looked for.
+    if (options.MissingPlayer) flags.mark(StartGameButton, detectStartGameButton());
+    if (options.AlwaysPlayAgain) flags.mark(PlayAgainButton, detectPlayAgainButton());
+    if (options.JoiningPlayer) {
+        flags.mark(YesButton, detectYesButton());
+    } else {
+        flags.mark(NoButton, detectNoButton());
+    }
+
+    if (search.screenMode == ScreenMode::TealFrameScreen) {
+        flags.mark(SeaGreenPatch, detectSeaGreenPatch());
+        search.tealFrameScreenActive = true;
+    } else {
+        search.tealFrameScreenActive = false;
+    }
+}
+
+void GameScreen::readBoardScreen(ElementFlags& flags) {
+    flags.mark(SmallGreenButton, detectSmallGreenButton());
+    flags.mark(BrownBar, detectBrownBar());
+    flags.mark(DialogPanel, detectDialogPanel());
+    if (flags.seen(DialogPanel)) {
+        // A chosen board move is stale once the panel covers the board.
+        resetMovePoints();
+        flags.mark(BlueColourButton, detectBlueColourButton());
+        flags.mark(GreenColourButton, detectGreenColourButton());
+        flags.mark(PurpleColourButton, detectPurpleColourButton());
+        flags.mark(RedColourButton, detectRedColourButton());
+        flags.mark(YellowColourButton, detectYellowColourButton());
+        flags.mark(UpperTanButton, detectUpperTanButton());
+        flags.mark(LowerTanButton, detectLowerTanButton());
+        flags.mark(UpperTanEdge, detectUpperTanEdge());
+        flags.mark(LowerTanEdge, detectLowerTanEdge());
+        flags.mark(GameEndButton, detectGameEndButton());
+        findPanelMarkers();
+        if (!pendingClicks().empty()) {
+            setPreviewRegion(kPanelPreview.translated(search.panelAnchor.x, search.panelAnchor.y));
+        }
+    } else {
+        pendingClicks().clear();
+    }
+
+    if (flags.seen(BrownBar) || flags.seen(DialogPanel)) {
+        setGamePhase(kPhaseNone);
+        return;
+    }
+    // detectPhase writes the phase once, so the engine's worker never sees a
+    // passing 0 on a pass that keeps the phase.
+    detectPhase();
+    const int phase = gamePhase();
+    if (phase == kPhaseAttack) flags.mark(AttackPhaseButton, detectAttackPhaseButton());
+    if (phase == kPhaseFortify) flags.mark(FortifyPhaseButton, detectFortifyPhaseButton());
+    if (phase != kPhaseNone) {
+        detectOwnColour();
+        readTerritories();
+        setPreviewRegion(kBoardPreview.translated(anchor.x, anchor.y));
+    }
+}
+
+void GameScreen::detectScreenButton(ElementFlags& flags) {
+    switch (search.screenMode) {
+        case ScreenMode::BlueFrameScreen:
+            flags.mark(LargeYellowButton, detectLargeYellowButton());
+            break;
+        case ScreenMode::YellowButtonScreen:
+            flags.mark(GameEndButton, detectGameEndButton());
+            break;
+        case ScreenMode::SmallYellowButtonScreen:
+            flags.mark(SmallYellowButton, detectSmallYellowButton());
+            break;
+        case ScreenMode::PlayButtonScreen:
+            flags.mark(PlayButton, detectPlayButton());
+            break;
+        default:
+            break;
+    }
 }
 
 void GameScreen::detectPhase() {
@@ -247,10 +250,10 @@ void GameScreen::setPreviewRegion(const Rect& rect) {
 }
 
 void GameScreen::cacheElementPictures(const ElementFlags& flags) {
-    const std::size_t count = std::min(flags.size(), static_cast<std::size_t>(kElementCount));
-    for (std::size_t i = 0; i < count; ++i) {
-        if (seen(flags[i]) && search.elementPictures[i].empty()) {
-            search.elementPictures[i] = capture.cropCapture(gameWindow, elementRects[i]);
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (flags.seen(i) && search.elementPictures[slot].empty()) {
+            search.elementPictures[slot] = capture.cropCapture(gameWindow, elementRects[slot]);
         }
     }
 }

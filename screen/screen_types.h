@@ -1,7 +1,7 @@
 #pragma once
-// Screen kinds, element indices and the element-flags string.
+// Screen kinds; the elements and their flags come from board/element_flags.h.
 
-#include <string>
+#include "board/element_flags.h"
 
 namespace ardwyn {
 
@@ -14,40 +14,5 @@ enum class ScreenMode : int {
     SmallYellowButtonScreen = 5,
     TealFrameScreen = 6,
 };
-
-// Index of each screen element in the element-flags string and elementRects.
-enum Element : int {
-    PlayButton = 0,
-    LargeYellowButton = 1,
-    SeaGreenPatch = 2,
-    NoButton = 3,
-    YesButton = 4,
-    PlayAgainButton = 5,
-    StartGameButton = 6,
-    BlueColourButton = 7,
-    RedColourButton = 8,
-    PurpleColourButton = 9,
-    GreenColourButton = 10,
-    YellowColourButton = 11,
-    LowerTanEdge = 12,
-    UpperTanEdge = 13,
-    LowerTanButton = 14,
-    UpperTanButton = 15,
-    SmallGreenButton = 16,
-    SmallYellowButton = 17,
-    GameEndButton = 18,
-    AttackPhaseButton = 19,
-    FortifyPhaseButton = 20,
-    BrownBar = 22,
-    DialogPanel = 23,
-};
-
-inline constexpr int kElementCount = 26;
-
-// 26 characters, 'X' for an element seen on the pass and '.' otherwise.
-using ElementFlags = std::string;
-[[nodiscard]] inline ElementFlags emptyFlags() {
-    return ElementFlags(kElementCount, '.');
-}
 
 }  // namespace ardwyn

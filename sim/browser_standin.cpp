@@ -115,18 +115,16 @@ BrowserStandIn::BrowserStandIn(const StandInOptions& options,
 }
 
 Size BrowserStandIn::frameSize() const {
-    const Rect r = desktop_.windowRect(game_->browser().window());
-    return {r.outerWidth(), r.outerHeight()};
+    return desktop_.windowRect(game_->browser().window()).size();
 }
 
-Rect BrowserStandIn::pageRect() const {
-    const Rect frame = desktop_.windowRect(game_->browser().window());
+WindowRect BrowserStandIn::pageRect() const {
+    const WindowRect frame = desktop_.windowRect(game_->browser().window());
     return desktop_.windowRect(game_->browser().pageArea()).translated(-frame.left, -frame.top);
 }
 
 Image BrowserStandIn::framePixels() const {
-    const Rect r = desktop_.windowRect(game_->browser().window());
-    return desktop_.captureScreen({r.left, r.top, r.right - 1, r.bottom - 1});
+    return desktop_.captureScreen(desktop_.windowRect(game_->browser().window()).inclusive());
 }
 
 BrowserStandIn::Snapshot BrowserStandIn::snapshot() const {

@@ -60,7 +60,7 @@ class BrowserStandIn {
     // Outer size of the frame and the page area's rectangle in frame pixels
     // (right and bottom outside).
     [[nodiscard]] Size frameSize() const;
-    [[nodiscard]] Rect pageRect() const;
+    [[nodiscard]] WindowRect pageRect() const;
     // The frame's pixels, page included.
     [[nodiscard]] Image framePixels() const;
 

@@ -57,13 +57,12 @@ bool CProgramOptions::OnInitDialog() {
     alwaysOnTop_ = values.AlwaysOnTop ? 1 : 0;
     alwaysHint_ = values.AlwaysHint ? 1 : 0;
     minimizeToTray_ = values.MinimizeToTray ? 1 : 0;
-    alwaysPlayAgain_ = values.AlwaysPlayAgain ? 1 : 0;
+    alwaysPlayAgain_ = alwaysPlayAgainShown_.value_or(values.AlwaysPlayAgain) ? 1 : 0;
     playSoundOnStart_ = values.PlaySoundOnStart2 ? 1 : 0;
     // An index outside the list leaves it without a selection.
     playTimeIndex_ = values.PlayTime;
     soundFile_ = values.SoundFile;
-    if (values.PlaySpeed < kMinPlaySpeed || values.PlaySpeed > kMaxPlaySpeed)
-        values.PlaySpeed = kDefaultPlaySpeed;
+    applyPlaySpeedRange(values);
     playSpeed_ = values.PlaySpeed;
     SetDlgItemText(id::kOptPlaySpeedGroup, playSpeedCaption(playSpeed_));
     UpdateData(false);
@@ -184,11 +183,17 @@ void CProgramOptions::OnOK() {
     chosen.AlwaysPlayAgain = alwaysPlayAgain_ != 0;
     chosen.PlaySoundOnStart2 = playSoundOnStart_ != 0;
     chosen.SoundFile = soundFile_;
-    // A failed write is not reported: the reload that follows brings back
-    // what the file held before.
-    writeSettings(CConfig(executablePath()), chosen);
-
-    setOptionsChanged();
+    const CConfig config(executablePath());
+    const IniWriteResult saved = writeSettings(config, chosen);
+    if (saved.stored) setOptionsChanged();
+    if (!saved.ok()) {
+        // The dialog stays open with the user's choices, so nothing is lost
+        // and the offending value can be corrected.
+        if (WindowSystem* sys = system()) {
+            sys->showMessage(GetSafeHwnd(), saveFailureText(config, saved), "Program options");
+        }
+        return;
+    }
     EndDialog(IDOK);
 }
 

@@ -6,6 +6,7 @@
 // changes nothing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/controls.h"
@@ -21,6 +22,10 @@ class CProgramOptions : public CDialog {
   public:
     explicit CProgramOptions(CWnd* parent = nullptr);
     ~CProgramOptions() override;
+
+    // Shows `userChoice` for AlwaysPlayAgain instead of the loaded value,
+    // which an expired play-time limit holds off for the time being.
+    void showAlwaysPlayAgain(bool userChoice) { alwaysPlayAgainShown_ = userChoice; }
 
   protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -55,6 +60,7 @@ class CProgramOptions : public CDialog {
     // Exchanged with the list and the trackbar as well.
     int playTimeIndex_ = -1;
     int playSpeed_ = 0;
+    std::optional<bool> alwaysPlayAgainShown_;
 };
 
 }  // namespace ardwyn

@@ -15,32 +15,29 @@ namespace ardwyn {
 
 namespace {
 
-constexpr int kFirstPhaseElement = 18;
-constexpr int kLastPhaseElement = 21;
+// The pictures the paint shows only when marker 0 points at them: the
+// game-end and phase buttons, and 21, which no detector sets.
+constexpr int kFirstPhaseElement = GameEndButton;
+constexpr int kLastPhaseElement = FortifyPhaseButton + 1;
 // The marker's tip is 12 pixels right of and below its top-left corner.
 constexpr int kMarkerHotSpot = 12;
 
-constexpr std::array<Point, kPanelElementCount> makeElementPositions() {
-    std::array<Point, kPanelElementCount> positions{};
+constexpr std::array<Point, kElementCount> makeElementPositions() {
+    std::array<Point, kElementCount> positions{};
     for (Point& p : positions) p = {60, 80};
-    positions[0] = {60, 60};   // PlayButton
-    positions[18] = {60, 60};  // GameEndButton
-    positions[19] = {60, 61};  // AttackPhaseButton
-    positions[20] = {60, 62};  // FortifyPhaseButton
+    positions[PlayButton] = {60, 60};
+    positions[GameEndButton] = {60, 60};
+    positions[AttackPhaseButton] = {60, 61};
+    positions[FortifyPhaseButton] = {60, 62};
     return positions;
 }
 
-constexpr std::array<Point, kPanelElementCount> kElementPositions = makeElementPositions();
+constexpr std::array<Point, kElementCount> kElementPositions = makeElementPositions();
 
 // A coordinate in floating point truncated towards zero, kept inside int32.
 std::int32_t truncated(double v) {
     v = std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
     return static_cast<std::int32_t>(v);
-}
-
-bool isFlagged(const std::string& flags, int element) {
-    return element >= 0 && static_cast<std::size_t>(element) < flags.size() &&
-           flags[static_cast<std::size_t>(element)] == 'X';
 }
 
 // Width and height of an inclusive region, counted in 64 bits so a wild
@@ -62,7 +59,7 @@ void resetPreviewPanelState() {
 }
 
 Point elementPosition(int element) {
-    if (element < 0 || element >= kPanelElementCount) return Point::none();
+    if (element < 0 || element >= kElementCount) return Point::none();
     return kElementPositions[static_cast<std::size_t>(element)];
 }
 
@@ -88,8 +85,8 @@ TanduDisplay::TanduDisplay(const SearchState* search)
 
 TanduDisplay::~TanduDisplay() = default;
 
-void TanduDisplay::setFlags(std::string_view flags) {
-    flags_.assign(flags);
+void TanduDisplay::setFlags(const ElementFlags& flags) {
+    flags_ = flags;
     if (GetSafeHwnd() != kNoWindow) Invalidate(true);
 }
 
@@ -110,7 +107,7 @@ void TanduDisplay::setHints(const std::vector<int>& codes) {
                         previewPointFor(p, search_->previewRegion);
                 }
             }
-        } else if (code >= 0 && code < kPanelElementCount) {
+        } else if (code >= 0 && code < kElementCount) {
             hintPoints_[0] = elementPos_[static_cast<std::size_t>(code)];
         }
     }
@@ -127,8 +124,8 @@ bool TanduDisplay::OnEraseBkgnd(CDC*) {
 
 void TanduDisplay::OnPaint() {
     CBufferDC dc(this);
-    const Rect client = dc.clientRect();
-    paintPanel(dc, {client.outerWidth(), client.outerHeight()});
+    const WindowRect client = dc.clientRect();
+    paintPanel(dc, {client.width(), client.height()});
 }
 
 void TanduDisplay::paintPanel(CDC& dc, Size panel) {
@@ -144,15 +141,15 @@ void TanduDisplay::paintPanel(CDC& dc, Size panel) {
     if (flags_.empty()) return;
 
     bool drawn = false;
-    for (int i = 0; i <= kLastDemandingElement; ++i) {
-        if (isFlagged(flags_, i)) {
+    for (int i = PlayButton; i <= kLastDemandingElement; ++i) {
+        if (flags_.seen(i)) {
             drawn = drawElementPicture(dc, i);
             break;
         }
     }
     // The phase button the engine wants clicked, told apart by marker 0.
     for (int i = kFirstPhaseElement; !drawn && i <= kLastPhaseElement; ++i) {
-        if (isFlagged(flags_, i) && hintPoints_[0] == elementPos_[static_cast<std::size_t>(i)]) {
+        if (flags_.seen(i) && hintPoints_[0] == elementPos_[static_cast<std::size_t>(i)]) {
             drawn = drawElementPicture(dc, i);
             break;
         }

@@ -13,10 +13,9 @@
 // cleared by that same paint.
 
 #include <array>
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "board/element_flags.h"
 #include "framework/controls.h"
 #include "framework/gdi.h"
 #include "imaging/point.h"
@@ -34,7 +33,6 @@ inline constexpr int PREVIEW_MAX_H = 160;
 // Where the panel lies in the skin, so the skin continues under it.
 inline constexpr Point kPanelSkinOffset{8, 11};
 inline constexpr int kHintSlots = 5;
-inline constexpr int kPanelElementCount = 26;
 // Names of the run-time pictures in paint records: element i's picture is
 // kElementPictureRecordId + i.
 inline constexpr int kElementPictureRecordId = 3000;
@@ -76,14 +74,14 @@ class TanduDisplay : public CStatic {
     void setSearchState(const SearchState* search) { search_ = search; }
 
     // Stores a copy of the 26 element flags and invalidates the whole panel.
-    void setFlags(std::string_view flags);
+    void setFlags(const ElementFlags& flags);
     // Places the markers for the engine's action codes (only the first code
     // counts: 0..25 an element, MOVE_CODE the two move points) and
     // invalidates the panel. An empty list clears every marker.
     void setHints(const std::vector<int>& codes);
 
     // --- Inspection ------------------------------------------------------------
-    [[nodiscard]] const std::string& flags() const { return flags_; }
+    [[nodiscard]] const ElementFlags& flags() const { return flags_; }
     [[nodiscard]] const std::array<Point, kHintSlots>& hintPoints() const { return hintPoints_; }
 
   protected:
@@ -98,11 +96,11 @@ class TanduDisplay : public CStatic {
     void drawPreview(CDC& dc);
     void drawMarkers(CDC& dc);
 
-    std::string flags_;
+    ElementFlags flags_{""};  // empty until the first reading
     CBitmap background_;
     std::array<Point, kHintSlots> hintPoints_;
     CTransBmp hintMarker_;
-    std::array<Point, kPanelElementCount> elementPos_;
+    std::array<Point, kElementCount> elementPos_;
     const SearchState* search_ = nullptr;
 };
 

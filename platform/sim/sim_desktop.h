@@ -23,7 +23,7 @@ namespace ardwyn {
 struct WindowSpec {
     std::string className;
     std::string title;
-    Rect rect;                    // outer rectangle, screen pixels
+    WindowRect rect;              // outer rectangle, screen pixels
     WindowId parent = kNoWindow;  // set: a child window, drawn clipped to its parent
     WindowId owner = kNoWindow;   // set: an owned top-level window
     bool popup = true;            // an owned window's style: pop-up, else overlapped
@@ -74,7 +74,7 @@ class SimDesktop : public Platform {
     void destroyWindow(WindowId window);
     // Moving or resizing a window carries its descendants along; the canvas
     // keeps its top-left pixels and new area takes the fill colour.
-    void setRect(WindowId window, const Rect& rect);
+    void setRect(WindowId window, const WindowRect& rect);
     void move(WindowId window, Point topLeft);
     void resize(WindowId window, Size size);
     void setVisible(WindowId window, bool visible);
@@ -140,7 +140,7 @@ class SimDesktop : public Platform {
     [[nodiscard]] bool isWindow(WindowId window) const override;
     [[nodiscard]] bool isVisible(WindowId window) const override;
     [[nodiscard]] bool isMinimised(WindowId window) const override;
-    [[nodiscard]] Rect windowRect(WindowId window) const override;
+    [[nodiscard]] WindowRect windowRect(WindowId window) const override;
     [[nodiscard]] WindowId desktopWindow() const override { return kDesktop; }
     [[nodiscard]] WindowId windowFromPoint(Point screenPoint) const override;
     [[nodiscard]] WindowId parentOrOwner(WindowId window) const override;
@@ -172,7 +172,7 @@ class SimDesktop : public Platform {
     struct Window {
         std::string className;
         std::string title;
-        Rect rect;
+        WindowRect rect;
         bool visible = true;
         bool minimised = false;
         WindowId parent = kNoWindow;
@@ -207,8 +207,8 @@ class SimDesktop : public Platform {
     void translateTree(Window& w, std::int32_t dx, std::int32_t dy);
     // Compositor (sim_compositor.cpp).
     void paintTree(const Window& w) const;
-    void drawTree(const Window& w, const Rect& clipExclusive, const Rect& area, Image& out) const;
-    [[nodiscard]] WindowId deepestAt(WindowId window, const Rect& clipExclusive, Point p) const;
+    void drawTree(const Window& w, const WindowRect& clip, const Rect& area, Image& out) const;
+    [[nodiscard]] WindowId deepestAt(WindowId window, const WindowRect& clip, Point p) const;
     void deliverButton(ClickButton button, bool down);
 
     std::map<WindowId, Window> windows_;

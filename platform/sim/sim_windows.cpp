@@ -115,7 +115,7 @@ WindowId SimDesktop::createWindow(const WindowSpec& spec) {
     const Window* owner = find(w.owner);
     w.topMost = parent == kNoWindow && (spec.topMost || (owner != nullptr && owner->topMost));
     w.fill = spec.fill;
-    w.canvas = Image(spec.rect.outerWidth(), spec.rect.outerHeight(), spec.fill);
+    w.canvas = Image(spec.rect.width(), spec.rect.height(), spec.fill);
     const bool topLevel = parent == kNoWindow;
     if (!topLevel) find(parent)->children.push_back(id);
     windows_.emplace(id, std::move(w));
@@ -143,33 +143,32 @@ void SimDesktop::destroyWindow(WindowId window) {
 }
 
 void SimDesktop::translateTree(Window& w, std::int32_t dx, std::int32_t dy) {
-    w.rect.translateBy(dx, dy);
+    w.rect = w.rect.translated(dx, dy);
     for (WindowId child : w.children) translateTree(*find(child), dx, dy);
 }
 
-void SimDesktop::setRect(WindowId window, const Rect& rect) {
+void SimDesktop::setRect(WindowId window, const WindowRect& rect) {
     Window* w = find(window);
     if (w == nullptr) return;
     for (WindowId child : w->children) {
         translateTree(*find(child), rect.left - w->rect.left, rect.top - w->rect.top);
     }
-    const bool resized =
-        rect.outerWidth() != w->rect.outerWidth() || rect.outerHeight() != w->rect.outerHeight();
+    const bool resized = rect.size() != w->rect.size();
     w->rect = rect;
     if (!resized) return;
-    const Size size{std::max(0, rect.outerWidth()), std::max(0, rect.outerHeight())};
+    const Size size{std::max(0, rect.width()), std::max(0, rect.height())};
     w->canvas = regrown(w->canvas, size, w->fill);
     // The hook may reshape the desktop; call a copy, touch nothing after.
     if (ResizeCallback hook = w->onResize) hook(size);
 }
 
 void SimDesktop::move(WindowId window, Point topLeft) {
-    const Rect r = windowRect(window);
+    const WindowRect r = windowRect(window);
     setRect(window, r.translated(topLeft.x - r.left, topLeft.y - r.top));
 }
 
 void SimDesktop::resize(WindowId window, Size size) {
-    const Rect r = windowRect(window);
+    const WindowRect r = windowRect(window);
     setRect(window, {r.left, r.top, r.left + size.width, r.top + size.height});
 }
 
@@ -300,10 +299,10 @@ bool SimDesktop::isMinimised(WindowId window) const {
     return w != nullptr && w->minimised;
 }
 
-Rect SimDesktop::windowRect(WindowId window) const {
+WindowRect SimDesktop::windowRect(WindowId window) const {
     if (window == kDesktop) return {0, 0, screenSize_.width, screenSize_.height};
     const Window* w = find(window);
-    return w == nullptr ? Rect{} : w->rect;
+    return w == nullptr ? WindowRect{} : w->rect;
 }
 
 WindowId SimDesktop::parentOrOwner(WindowId window) const {

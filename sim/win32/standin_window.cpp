@@ -46,10 +46,10 @@ StandInWindow::StandInWindow(BrowserStandIn& standIn, Point position, const std:
                              position.y, size.width, size.height, nullptr, nullptr,
                              GetModuleHandleA(nullptr), this);
     if (frame_ == nullptr) return;
-    const Rect page = standIn_.pageRect();
-    page_ = CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, page.left, page.top,
-                            page.outerWidth(), page.outerHeight(), frame_, nullptr,
-                            GetModuleHandleA(nullptr), this);
+    const WindowRect page = standIn_.pageRect();
+    page_ =
+        CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, page.left, page.top, page.width(),
+                        page.height(), frame_, nullptr, GetModuleHandleA(nullptr), this);
     ShowWindow(frame_, SW_SHOW);
     UpdateWindow(frame_);
     SetForegroundWindow(frame_);
@@ -123,7 +123,7 @@ LRESULT StandInWindow::onPage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT: {
-            const Rect page = standIn_.pageRect();
+            const WindowRect page = standIn_.pageRect();
             paint(hwnd, page.topLeft());
             return 0;
         }
@@ -151,8 +151,8 @@ LRESULT StandInWindow::onPage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 void StandInWindow::placePage() {
     if (page_ == nullptr) return;
-    const Rect page = standIn_.pageRect();
-    MoveWindow(page_, page.left, page.top, page.outerWidth(), page.outerHeight(), TRUE);
+    const WindowRect page = standIn_.pageRect();
+    MoveWindow(page_, page.left, page.top, page.width(), page.height(), TRUE);
 }
 
 void StandInWindow::refresh() {

@@ -14,9 +14,12 @@
 #include "app/main_dialog.h"
 #include "app/supervisor_state.h"
 #include "app/timer_ids.h"
+#include "board/board_fixture.h"
 #include "board/board_state.h"
 #include "framework/headless/headless_window_system.h"
 #include "framework/headless/scripted_user.h"
+#include "imaging/glyph_library.h"
+#include "imaging/glyph_render.h"
 #include "imaging/template_ids.h"
 #include "platform/sim/sim_desktop.h"
 #include "resources/ui/resource_ids.h"
@@ -34,7 +37,7 @@ inline constexpr Colour kPageGrey = Colour::fromRgb(60, 60, 60);
 class AppTest : public test::TempFolder {
   protected:
     // Left of the centred dialog, so the dialog never covers the page.
-    static constexpr Rect kGameRect{20, 20, 820, 620};
+    static constexpr WindowRect kGameRect{20, 20, 820, 620};
     static constexpr Point kAnchor{400, 300};  // page pixels, outside the left third
 
     void SetUp() override {
@@ -98,6 +101,15 @@ class AppTest : public test::TempFolder {
     void showEmptyBoard(Point at = kAnchor) {
         clearPage();
         paintTemplate(template_ids::boardFrame, at);
+    }
+    // A game-end score in the score field. The dialog panel's detector places
+    // the field on the real game; the test places it directly.
+    void showScore(int score) {
+        const Rect region{400, 400, 487, 429};
+        fill(region, colours::black);
+        drawNumber(page(), region.topLeft().translated(2, 5), score, FONT_STATS,
+                   Colour::fromPacked(16776181), colours::black);
+        dialog->screen.search.scoreRegion = region;
     }
     void bringGameToFront() { desk.setForegroundWindow(game); }
 

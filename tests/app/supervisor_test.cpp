@@ -39,20 +39,43 @@ TEST_F(Supervisor, GameWindowWithoutGameAreaIsSearched) {
 TEST_F(Supervisor, MonitoringReadsThinksAndShowsTheFlags) {
     openGame();
     showEmptyBoard();
+    WorkerHold worker;
     runDialog([&] {
         wait(3600);  // a full sweep of the six search regions
         step([&] {
             EXPECT_TRUE(dlg().screen.isGameAreaKnown());
-            const std::string& s = statusLine(dlg());
-            EXPECT_TRUE(s == "Monitoring game..." || s == "Thinking...") << s;
+            EXPECT_TRUE(isEngineBusy());
+            EXPECT_EQ(statusLine(dlg()), "Thinking...");
             EXPECT_EQ(dlg().display.flags(), emptyFlags());
             EXPECT_FALSE(sup().autoPlayOn);
+            worker.finish();
         });
-        settleWorker();
         wait(500);
         step([&] { EXPECT_EQ(statusLine(dlg()), "Monitoring game..."); });
     });
 }
+
+// With AlwaysHint on every monitor tick asks the engine and marks its answer
+// (here the game-end button); with it off the tick only reads.
+class MonitorHint : public AppTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MonitorHint, FollowsAlwaysHint) {
+    const bool alwaysHint = GetParam();
+    openGame();
+    showGameEnd();
+    runDialog([&] {
+        step([&] { settings().AlwaysHint = alwaysHint; });
+        wait(3600);
+        step([&] {
+            EXPECT_TRUE(dlg().display.flags().seen(GameEndButton));
+            EXPECT_EQ(dlg().display.hintPoints()[0],
+                      alwaysHint ? elementPosition(GameEndButton) : Point::none());
+            EXPECT_EQ(gameClicks(), 0);
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(AlwaysHint, MonitorHint, ::testing::Bool());
 
 TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
     runDialog([&] {
@@ -60,7 +83,7 @@ TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
             WindowSpec spec;
             spec.className = "libBRDlg";
             spec.title = "Send Bug Report";
-            spec.rect = Rect{100, 100, 300, 300};
+            spec.rect = WindowRect{100, 100, 300, 300};
             desk.createWindow(spec);
         });
         wait(2000);
@@ -199,7 +222,7 @@ TEST_F(Supervisor, VanishedGameWindowStopsAutoPlayAtThePlayTick) {
 struct HoldCase {
     const char* name;
     bool overAutoPlay;
-    bool drag;
+    int dragPixels;  // moved to and fro between play ticks
     bool stops;
 };
 
@@ -219,7 +242,7 @@ TEST_P(PointerHold, HoldingThePrimaryButton) {
         step([&] {
             Point at{1500, 900};
             if (c.overAutoPlay) {
-                Rect r = sys.windowRect(control(ids::kAutoPlayButton));
+                WindowRect r = sys.windowRect(control(ids::kAutoPlayButton));
                 at = Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
             }
             desk.setCursorPos(at);
@@ -227,10 +250,11 @@ TEST_P(PointerHold, HoldingThePrimaryButton) {
         });
         for (int i = 0; i < 14; ++i) {
             wait(301);
-            if (c.drag) {
+            if (c.dragPixels != 0) {
                 step([&, i] {
                     const Point p = desk.cursorPos();
-                    desk.setCursorPos(Point{p.x + (i % 2 == 0 ? 16 : -16), p.y});
+                    const int dx = i % 2 == 0 ? c.dragPixels : -c.dragPixels;
+                    desk.setCursorPos(Point{p.x + dx, p.y});
                 });
             }
         }
@@ -241,12 +265,14 @@ TEST_P(PointerHold, HoldingThePrimaryButton) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerHold,
-                         ::testing::Values(HoldCase{"still, off the button", false, false, true},
-                                           HoldCase{"still, over AutoPlay", true, false, false},
-                                           HoldCase{"dragging, off the button", false, true,
-                                                    false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerHold,
+    ::testing::Values(HoldCase{"still, off the button", false, 0, true},
+                      HoldCase{"still, over AutoPlay", true, 0, false},
+                      HoldCase{"dragging 16 px, off the button", false, 16, false},
+                      // Exactly 15 pixels is not a move.
+                      HoldCase{"dragging 15 px, off the button", false, 15, true}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Supervisor, PointerHoldNeedsThreeSeconds) {
     openGame();
@@ -329,9 +355,161 @@ TEST_F(Supervisor, HintCommandsNeedAKnownGameAreaAndNoAutoPlay) {
             dlg().display.setFlags("");
             dlg().showHint();
             EXPECT_EQ(dlg().display.flags(), "");
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+            ASSERT_FALSE(sup().autoPlayOn);
+
+            // A play step still waiting for the engine refuses both as well.
+            dlg().playStepIdle = false;
+            dlg().playHint();
+            EXPECT_FALSE(sup().autoPlayOn);
+            EXPECT_FALSE(sup().playHintMode);
+            dlg().showHint();
+            EXPECT_EQ(dlg().display.flags(), "");
+            dlg().playStepIdle = true;
         });
     });
 }
+
+// A refused Play Hint (the game area was lost between the press and its
+// handling) leaves no Play Hint mode behind for the next AutoPlay.
+TEST_F(Supervisor, RefusedPlayHintLeavesAutoPlayAlone) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        settleWorker();
+        step([&] {
+            ASSERT_TRUE(dlg().screen.isGameAreaKnown());
+            clearPage();
+            dlg().playHint();
+            EXPECT_FALSE(sup().autoPlayOn);
+            EXPECT_FALSE(sup().playHintMode);
+            showEmptyBoard();
+        });
+        wait(3600);
+        step([&] {
+            ASSERT_TRUE(dlg().screen.isGameAreaKnown());
+            const Point before = desk.cursorPos();
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+            EXPECT_EQ(desk.cursorPos(), (Point{before.x, before.y - 25}));
+        });
+        settleWorker();
+        wait(3600);  // past the first play tick and Play Hint's 3-second give-up
+        step([&] { EXPECT_TRUE(sup().autoPlayOn); });
+    });
+}
+
+// --- Waiting for the engine's worker ------------------------------------------------------
+//
+// The worker is held at its gate, so the engine is busy exactly as long as
+// the test wants; "as think answers" lets it finish between the engine's
+// answer (nothing yet) and the supervisor's own look at engineBusy.
+
+enum class WorkerEnd { AfterThink, AfterThinkWithMove, AsThinkAnswers };
+constexpr Point kMovePoint{300, 400};  // game-window pixels, inside the page
+
+// Makes the held worker finish inside the first think, as it answers, and
+// publish kMovePoint as its move.
+void finishAsThinkAnswers(WorkerHold& worker) {
+    boardState().thinkProbe = [&worker, done = false](ThinkStage stage) mutable {
+        if (stage != ThinkStage::Answered || done) return;
+        done = true;
+        worker.finish();
+        setMovePoint(0, kMovePoint);
+    };
+}
+
+class ShowHintWait : public AppTest, public ::testing::WithParamInterface<WorkerEnd> {};
+
+TEST_P(ShowHintWait, ShowsTheWorkersMoveOnlyWhenThereIsOne) {
+    const WorkerEnd end = GetParam();
+    openGame();
+    showEmptyBoard();
+    WorkerHold worker;
+    runDialog([&] {
+        step([&] { settings().AlwaysHint = false; });  // only Show Hint thinks
+        wait(3600);
+        step([&] {
+            ASSERT_TRUE(dlg().screen.isGameAreaKnown());
+            if (end == WorkerEnd::AsThinkAnswers) finishAsThinkAnswers(worker);
+            dlg().showHint();
+            if (end == WorkerEnd::AsThinkAnswers) {
+                EXPECT_FALSE(timerRunning(TIMER_HINT_WAIT));
+                EXPECT_NE(dlg().display.hintPoints()[0], Point::none());
+                return;
+            }
+            EXPECT_TRUE(timerRunning(TIMER_HINT_WAIT));
+            EXPECT_EQ(timerPeriod(TIMER_HINT_WAIT), 20u);
+            EXPECT_EQ(dlg().display.hintPoints()[0], Point::none());
+            dlg().SendMessage(msg::kTimer, TIMER_HINT_WAIT);  // still busy: keeps waiting
+            EXPECT_TRUE(timerRunning(TIMER_HINT_WAIT));
+
+            worker.finish();
+            if (end == WorkerEnd::AfterThinkWithMove) setMovePoint(0, kMovePoint);
+            dlg().display.setFlags("left as it was");
+            dlg().SendMessage(msg::kTimer, TIMER_HINT_WAIT);
+            EXPECT_FALSE(timerRunning(TIMER_HINT_WAIT));
+            if (end == WorkerEnd::AfterThinkWithMove) {
+                EXPECT_EQ(dlg().display.flags(), emptyFlags());
+                EXPECT_NE(dlg().display.hintPoints()[0], Point::none());
+            } else {
+                EXPECT_EQ(dlg().display.flags(), "left as it was");
+                EXPECT_EQ(dlg().display.hintPoints()[0], Point::none());
+            }
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ShowHintWait,
+                         ::testing::Values(WorkerEnd::AfterThink, WorkerEnd::AfterThinkWithMove,
+                                           WorkerEnd::AsThinkAnswers));
+
+class PlayStepWait : public AppTest, public ::testing::WithParamInterface<WorkerEnd> {};
+
+TEST_P(PlayStepWait, PlaysTheWorkersMoveWhenItIsDone) {
+    const WorkerEnd end = GetParam();
+    openGame();
+    showEmptyBoard();
+    WorkerHold worker;
+    runDialog([&] {
+        step([&] { settings().AlwaysHint = false; });  // only the play step thinks
+        wait(3600);
+        step([&] {
+            if (end == WorkerEnd::AsThinkAnswers) finishAsThinkAnswers(worker);
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+        });
+        wait(1000);  // the first play tick, and a monitor tick after it
+        step([&] {
+            if (end == WorkerEnd::AsThinkAnswers) {
+                // The move came too late for the engine's answer but in time
+                // for the step: it is played at once.
+                EXPECT_FALSE(timerRunning(TIMER_PLAY_WAIT));
+                EXPECT_TRUE(dlg().playStepIdle);
+                EXPECT_EQ(gameClicks(), 1);
+                EXPECT_EQ(statusLine(dlg()), "Playing...");
+                return;
+            }
+            EXPECT_TRUE(timerRunning(TIMER_PLAY_WAIT));
+            EXPECT_FALSE(dlg().playStepIdle);
+            EXPECT_EQ(statusLine(dlg()), "Thinking...");  // before "Playing..."
+            worker.finish();
+            if (end == WorkerEnd::AfterThinkWithMove) setMovePoint(0, kMovePoint);
+        });
+        wait(40);
+        step([&] {
+            EXPECT_FALSE(timerRunning(TIMER_PLAY_WAIT));
+            EXPECT_TRUE(dlg().playStepIdle);
+            EXPECT_EQ(timerPeriod(TIMER_PLAY), 2u * 301u);
+            EXPECT_EQ(gameClicks(), end == WorkerEnd::AfterThink ? 0 : 1);
+        });
+        wait(500);
+        step([&] { EXPECT_EQ(statusLine(dlg()), "Playing..."); });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlayStepWait,
+                         ::testing::Values(WorkerEnd::AfterThink, WorkerEnd::AfterThinkWithMove,
+                                           WorkerEnd::AsThinkAnswers));
 
 TEST_F(Supervisor, ShowHintMarksTheElementToClick) {
     openGame();
@@ -343,7 +521,7 @@ TEST_F(Supervisor, ShowHintMarksTheElementToClick) {
             settings().AlwaysHint = false;
             dlg().display.setHints({});
             dlg().showHint();  // checked before a paint can expire the marker
-            EXPECT_EQ(dlg().display.flags()[GameEndButton], 'X');
+            EXPECT_TRUE(dlg().display.flags().seen(GameEndButton));
             EXPECT_EQ(dlg().display.hintPoints()[0], elementPosition(GameEndButton));
             EXPECT_EQ(gameClicks(), 0);
         });
@@ -382,6 +560,54 @@ TEST_F(Supervisor, PlayTimeLimitPlaysTheGameToItsEnd) {
             EXPECT_FALSE(sup().autoPlayOn);
             EXPECT_TRUE(settings().AlwaysPlayAgain);
             EXPECT_EQ(gameClicks(), 0);
+        });
+    });
+}
+
+TEST_F(Supervisor, EveryPlayTimeArmsItsLimit) {
+    struct Case {
+        int playTime;
+        std::uint32_t periodMs;  // 0: no limit timer
+    };
+    const Case cases[] = {{0, 3600000u},  {1, 7200000u},  {2, 14400000u}, {3, 28800000u},
+                          {4, 57600000u}, {5, 86400000u}, {6, 0u}};
+    runDialog([&] {
+        step([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.playTime);
+                dlg().SetTimer(TIMER_PLAY_TIME, 1234);
+                settings().PlayTime = c.playTime;
+                dlg().armPlayTimeLimit();
+                EXPECT_EQ(timerPeriod(TIMER_PLAY_TIME), c.periodMs);
+            }
+            // Any other value leaves the timer as it was.
+            for (const int other : {-1, 7}) {
+                dlg().SetTimer(TIMER_PLAY_TIME, 1234);
+                settings().PlayTime = other;
+                dlg().armPlayTimeLimit();
+                EXPECT_EQ(timerPeriod(TIMER_PLAY_TIME), 1234u) << other;
+            }
+        });
+    });
+}
+
+// A play tick that comes while auto-play is off (a step was still waiting for
+// the engine) must not start auto-play on a game window found meanwhile.
+TEST_F(Supervisor, PlayTickWithAutoPlayOffStartsNothing) {
+    openGame();
+    runDialog([&] {
+        wait(600);
+        step([&] { closeGame(); });
+        wait(600);
+        step([&] {
+            ASSERT_FALSE(dlg().screen.hasGameWindow());
+            openGame();
+            showEmptyBoard(Point{200, 150});  // where the next search pass looks
+            dlg().playStepIdle = false;
+            dlg().SendMessage(msg::kTimer, TIMER_PLAY);
+            EXPECT_FALSE(sup().autoPlayOn);
+            EXPECT_FALSE(timerRunning(TIMER_PLAY));
+            dlg().playStepIdle = true;
         });
     });
 }
@@ -426,11 +652,18 @@ TEST_F(Supervisor, GameEndInTheLeftThirdIsNotCounted) {
         wait(3600);
         settleWorker();
         wait(500);
-        step([&] { showGameEnd(Point{150, 300}); });
+        step([&] {
+            showGameEnd(Point{150, 300});
+            showScore(2470);
+        });
         wait(4000);
         step([&] {
             EXPECT_EQ(sup().gamesPlayed, 0);
             EXPECT_FALSE(sup().gameEndArmed);  // the sighting was used up all the same
+            // The score of the game counts all the same.
+            EXPECT_EQ(sup().highScore, 2470);
+            EXPECT_EQ(dlg().statusText(2), "Games: 0");
+            EXPECT_EQ(dlg().statusText(3), "HiScore: 2470");
         });
     });
 }
@@ -501,6 +734,64 @@ TEST_F(Supervisor, ForegroundKeeperWaitsThreeSecondsBeforeTakingTheFrontBack) {
         step([&] {
             EXPECT_EQ(desk.foregroundWindow(), game);
             EXPECT_FALSE(sup().foregroundGrace);
+        });
+    });
+}
+
+// A grace period that ends with the game back in front by itself is not
+// restarted: the next loss is answered at the first check.
+TEST_F(Supervisor, ForegroundKeeperDoesNotRestartTheGraceWhenTheGameCameBack) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            settings().PlaySpeed = 10;
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+        });
+        settleWorker();
+        step([&] { desk.setForegroundWindow(dlg().GetSafeHwnd()); });
+        wait(600);
+        step([&] {
+            ASSERT_TRUE(sup().foregroundGrace);
+            desk.setForegroundWindow(game);
+        });
+        wait(3000);
+        step([&] {
+            EXPECT_TRUE(sup().foregroundGrace);
+            EXPECT_EQ(timerPeriod(TIMER_FOREGROUND), 500u);
+            desk.setForegroundWindow(dlg().GetSafeHwnd());
+        });
+        wait(600);
+        step([&] {
+            EXPECT_EQ(desk.foregroundWindow(), game);
+            EXPECT_FALSE(sup().foregroundGrace);
+        });
+    });
+}
+
+// A held primary button counts as the game being in front: the user may be
+// dragging something outside it.
+TEST_F(Supervisor, ForegroundKeeperLeavesAHeldButtonAlone) {
+    openGame();
+    showEmptyBoard();
+    runDialog([&] {
+        wait(3600);
+        step([&] {
+            settings().PlaySpeed = 10;
+            ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+        });
+        settleWorker();
+        step([&] {
+            desk.setForegroundWindow(dlg().GetSafeHwnd());
+            desk.setPhysicalButtonDown(PhysicalButton::Left, true);
+        });
+        wait(1100);
+        step([&] {
+            EXPECT_FALSE(sup().foregroundGrace);
+            EXPECT_EQ(timerPeriod(TIMER_FOREGROUND), 500u);
+            EXPECT_NE(desk.foregroundWindow(), game);
+            desk.setPhysicalButtonDown(PhysicalButton::Left, false);
         });
     });
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -50,6 +51,37 @@ inline bool waitForIdle(std::chrono::milliseconds timeout = std::chrono::seconds
     }
     return true;
 }
+
+// Holds every engine worker at its gate, busy, until release() or finish();
+// the destructor lets them go, so a failing test never leaves one stuck.
+class WorkerHold {
+  public:
+    WorkerHold() {
+        boardState().workerGate = [this] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (held_.load() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        };
+    }
+    ~WorkerHold() {
+        finish();
+        boardState().workerGate = nullptr;
+    }
+    WorkerHold(const WorkerHold&) = delete;
+    WorkerHold& operator=(const WorkerHold&) = delete;
+
+    void hold() { held_.store(true); }
+    void release() { held_.store(false); }
+    // Lets the held worker publish its move and waits until it has.
+    void finish() {
+        release();
+        joinEngineWorker();
+    }
+
+  private:
+    std::atomic<bool> held_{true};
+};
 
 // One think that may start a pass, the wait for it, and the answer after it.
 inline std::vector<int> thinkAndWait(Engine& engine, const std::string& flags) {

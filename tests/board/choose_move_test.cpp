@@ -22,23 +22,21 @@ struct MoveCase {
     PlayerColour fill;
     int fillArmies;
     std::vector<Placement> placements;
-    int from;  // movePoints entry 0 (the returned point)
-    int to;    // movePoints entry 1
+    int from;  // the move's first click
+    int to;    // its second click
     std::uint32_t seed = 1;
     int size = 42;
 };
 
-class ChooseMove : public testing::BoardStateTest {
+class ChooseMove : public ::testing::Test {
   protected:
-    void check(const MoveCase& c) {
+    static void check(const MoveCase& c) {
         SCOPED_TRACE(c.name);
-        boardState().workBoard = makeBoard(c.fill, c.fillArmies, c.placements, c.size);
-        setOwnColour(B);
-        setGamePhase(c.phase);
-        Engine engine;
         seedRandom(c.seed);
-        EXPECT_EQ(engine.chooseMove(), pointOf(c.from));
-        EXPECT_EQ(movePoint(1), pointOf(c.to));
+        const Move move =
+            chooseMove(makeBoard(c.fill, c.fillArmies, c.placements, c.size), B, c.phase);
+        EXPECT_EQ(move.first, pointOf(c.from));
+        EXPECT_EQ(move.second, pointOf(c.to));
     }
 };
 
@@ -157,7 +155,6 @@ TEST_F(ChooseMove, Fortify) {
 
 TEST_F(ChooseMove, NothingWithoutPhaseColourOrBoard) {
     const TerritoryTable board = makeBoard(R, 9, {{13, R, 2}, {12, B, 5}});
-    Engine engine;
     struct Case {
         const char* name;
         int phase;
@@ -171,26 +168,15 @@ TEST_F(ChooseMove, NothingWithoutPhaseColourOrBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boardState().workBoard = c.emptyBoard ? TerritoryTable{} : board;
-        setGamePhase(c.phase);
-        setOwnColour(c.colour);
-        resetMovePoints();
-        EXPECT_EQ(engine.chooseMove(), Point::none());
-        EXPECT_EQ(movePoint(1), Point::none());
+        EXPECT_EQ(chooseMove(c.emptyBoard ? TerritoryTable{} : board, c.colour, c.phase), Move{});
     }
 }
 
 TEST_F(ChooseMove, HugeArmyCountsDoNotOverflow) {
-    boardState().workBoard =
+    const TerritoryTable board =
         makeBoard(R, -2147483647 - 1, {{12, B, 2147483647}, {13, R, -2147483647 - 1}});
-    setOwnColour(B);
-    Engine engine;
-    setGamePhase(1);
-    EXPECT_EQ(engine.chooseMove(), pointOf(12));
-    setGamePhase(2);
-    resetMovePoints();
-    EXPECT_EQ(engine.chooseMove(), pointOf(12));
-    EXPECT_EQ(movePoint(1), pointOf(10));
+    EXPECT_EQ(chooseMove(board, B, kPhaseDeploy), (Move{pointOf(12), Point::none()}));
+    EXPECT_EQ(chooseMove(board, B, kPhaseAttack), (Move{pointOf(12), pointOf(10)}));
 }
 
 }  // namespace

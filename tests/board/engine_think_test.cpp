@@ -133,6 +133,19 @@ TEST_F(Think, FlaggedElementResetsThePointsEvenWhileBusy) {
     s.engineBusy.store(false);
 }
 
+// The worker publishes its move and goes idle while think is between its
+// look at engineBusy and its look at the move: the fresh move is the answer,
+// not the phase button.
+TEST_F(Think, WorkerFinishingDuringTheAnswerIsSeen) {
+    setUpAttack();
+    testing::WorkerHold worker;
+    boardState().thinkProbe = [&](ThinkStage stage) {
+        if (stage == ThinkStage::BusyRead) worker.finish();
+    };
+    EXPECT_EQ(engine.think(flagsWith({19})), Codes{MOVE_CODE});
+    EXPECT_EQ(movePoint(0), pointOf(12));
+}
+
 TEST_F(Think, PendingClicksComeBeforeAnyBoardMove) {
     setUpAttack();
     pendingClicks() = {{40, 50}, {60, 70}};

@@ -17,7 +17,7 @@
 namespace ardwyn {
 namespace {
 
-constexpr Rect kWindowRect{200, 100, 1064, 788};  // 864 x 688 outer
+constexpr WindowRect kWindowRect{200, 100, 1064, 788};  // 864 x 688 outer
 constexpr Point kAnchor{300, 450};
 constexpr Point kUserPointer{1700, 1000};
 
@@ -197,9 +197,14 @@ TEST_F(ExecutorTest, CodesArePacedAndStopWhenAutoPlayIsSwitchedOff) {
     const std::uint32_t start = desk.tickCount();
     play({YesButton, NoButton, GameEndButton});
     ASSERT_EQ(downPoints().size(), 3u);
-    // Two pauses of 3 x 301 ms, pumping all the while, plus the clicks.
+    // Two pauses of 3 x 301 ms, pumping all the while, plus the clicks; none
+    // after the last code.
     EXPECT_GE(desk.tickCount() - start, 2u * 903u);
+    EXPECT_LT(desk.tickCount() - start, 3u * 903u);
     EXPECT_GE(pumps, 2 * 903 - 100);
+    const std::uint32_t single = desk.tickCount();
+    play({YesButton});
+    EXPECT_LT(desk.tickCount() - single, 903u);
 
     // The user switches auto-play off in a handler run during the first pause.
     desk.clearInputEvents();

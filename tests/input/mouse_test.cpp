@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -42,6 +44,24 @@ TEST(MoveMouseAbsolute, PointsInBetweenTruncateAndLandOnTheirPixel) {
     }
 }
 
+// At these widths (65535.0 / W) x p, taken in that order, differs from the
+// integer 65535 x p / W for some points.
+TEST(MoveMouseAbsolute, OtherScreenSizesUseTheDoubleFormula) {
+    SimDesktop desk;
+    for (const std::int32_t width : {900, 1536, 1680}) {
+        desk.setScreenSize({width, 1050});
+        int differsFromIntegerDivision = 0;
+        for (std::int32_t x = 0; x < width; ++x) {
+            const double scaled = (65535.0 / (width - 1)) * x;
+            const MouseInput in = absoluteMoveInput(desk, {x, x % 1050});
+            ASSERT_EQ(in.dx, static_cast<std::int32_t>(std::trunc(scaled))) << width << " " << x;
+            if (in.dx != static_cast<std::int32_t>(65535LL * x / (width - 1)))
+                ++differsFromIntegerDivision;
+        }
+        EXPECT_GT(differsFromIntegerDivision, 0) << width;
+    }
+}
+
 TEST(MoveMouseAbsolute, DegenerateScreensAndFarPointsStayDefined) {
     SimDesktop desk;
     desk.setScreenSize({1, 0});
@@ -66,7 +86,7 @@ class ClickTest : public ::testing::Test {
         seedRandom(12345);
     }
 
-    static constexpr Rect kWindowRect{200, 100, 1000, 700};
+    static constexpr WindowRect kWindowRect{200, 100, 1000, 700};
     static constexpr Point kUserPointer{1500, 900};
     SimDesktop desk;
     WindowId window = kNoWindow;

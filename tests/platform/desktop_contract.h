@@ -20,7 +20,7 @@ namespace ardwyn::test {
 class DesktopDriver {
   public:
     struct Spec {
-        Rect rect{100, 100, 300, 300};
+        WindowRect rect{100, 100, 300, 300};
         WindowId parent = kNoWindow;  // set: a child window
         WindowId owner = kNoWindow;   // set: an owned top-level window
         bool popup = true;            // the top-level style: pop-up, else overlapped
@@ -53,7 +53,7 @@ class DesktopContract : public ::testing::TestWithParam<DesktopBackend> {
     void TearDown() override { driver.reset(); }
 
     Platform& platform() { return driver->platform(); }
-    WindowId topLevel(Rect rect = {100, 100, 300, 300}, bool topMost = false) {
+    WindowId topLevel(WindowRect rect = {100, 100, 300, 300}, bool topMost = false) {
         return driver->create({rect, kNoWindow, kNoWindow, true, topMost});
     }
     // The windows of `mine` in the desktop's stacking order, top first.

@@ -277,7 +277,7 @@ TEST_F(ScreenStateTest, OnlyTheDialogButtonsTheSettingsChooseAreLookedFor) {
         settings().AlwaysPlayAgain = c.alwaysPlayAgain;
         const ElementFlags flags = screen.readScreenState();
         EXPECT_EQ(flags.substr(3, 4), c.flags3to6);
-        if (flags[NoButton] == 'X') {
+        if (flags.seen(NoButton)) {
             EXPECT_EQ(screen.elementRects[NoButton],
                       (Rect{no.x - 15, no.y - 12, no.x + 15, no.y + 12}));
         }
@@ -292,7 +292,7 @@ TEST_F(ScreenStateTest, TealFrameScreenLooksForTheSeaGreenPatch) {
     paintTemplate(tid::seaGreenPatch,
                   centredHit(tid::seaGreenPatch, screen.elementRects[SeaGreenPatch]));
     const ElementFlags flags = screen.readScreenState();
-    EXPECT_EQ(flags[SeaGreenPatch], 'X');
+    EXPECT_TRUE(flags.seen(SeaGreenPatch));
     EXPECT_TRUE(screen.search.tealFrameScreenActive);
 
     clearCanvas();
@@ -326,7 +326,7 @@ TEST_F(ScreenStateTest, ModeDetectorsRunOnTheirScreens) {
                       centredHit(c.elementTemplate,
                                  Rect{std::max(r.left, anchor.x + 20), r.top, r.right, r.bottom}));
         ElementFlags expected = emptyFlags();
-        expected[c.element] = 'X';
+        expected.mark(c.element);
         EXPECT_EQ(fresh.readScreenState(), expected);
     }
 }
@@ -423,8 +423,8 @@ TEST_F(ScreenStateTest, BoardPassWithPhaseReadsColourAndBoard) {
     const ElementFlags flags = readLocated();
     EXPECT_EQ(screen.search.screenMode, ScreenMode::BoardScreen);
     EXPECT_EQ(gamePhase(), kPhaseAttack);
-    EXPECT_EQ(flags[AttackPhaseButton], 'X');
-    EXPECT_EQ(flags[FortifyPhaseButton], '.');
+    EXPECT_TRUE(flags.seen(AttackPhaseButton));
+    EXPECT_FALSE(flags.seen(FortifyPhaseButton));
     EXPECT_EQ(ownColour(), PlayerColour::Red);
     EXPECT_EQ(readBoard().size(), 42u);
     EXPECT_TRUE(pendingClicks().empty());
@@ -446,8 +446,8 @@ TEST_F(ScreenStateTest, TwoHighlightedTabsLeaveThePhaseUndecidedAndTheBoardAlone
 
     const ElementFlags flags = readLocated();
     EXPECT_EQ(gamePhase(), kPhaseNone);
-    EXPECT_EQ(flags[AttackPhaseButton], '.');
-    EXPECT_EQ(flags[FortifyPhaseButton], '.');
+    EXPECT_FALSE(flags.seen(AttackPhaseButton));
+    EXPECT_FALSE(flags.seen(FortifyPhaseButton));
     EXPECT_EQ(readBoard().size(), 3u) << "left unchanged without a phase";
     EXPECT_EQ(ownColour(), PlayerColour::Green);
 }
@@ -460,7 +460,7 @@ TEST_F(ScreenStateTest, BrownBarSkipsPhaseDetection) {
     paintTemplate(tid::brownBar, centredHit(tid::brownBar, screen.elementRects[BrownBar]));
     setGamePhase(kPhaseFortify);
     const ElementFlags flags = readLocated();
-    EXPECT_EQ(flags[BrownBar], 'X');
+    EXPECT_TRUE(flags.seen(BrownBar));
     EXPECT_EQ(gamePhase(), kPhaseNone);
 }
 
@@ -500,7 +500,7 @@ TEST_F(ScreenStateTest, PanelSeenSkipsPhaseColourAndBoardAndCollectsMarkers) {
     setMovePoint(0, {10, 10});
 
     const ElementFlags flags = readLocated();
-    EXPECT_EQ(flags[DialogPanel], 'X');
+    EXPECT_TRUE(flags.seen(DialogPanel));
     EXPECT_EQ(gamePhase(), kPhaseNone);
     EXPECT_EQ(ownColour(), PlayerColour::Blue);
     EXPECT_EQ(readBoard().size(), 5u);
@@ -605,7 +605,7 @@ TEST_F(ScreenStateTest, MarkerSearchEndsEvenWhenTheBlotMatches) {
 TEST_F(ScreenStateTest, FirstPictureOfAnElementIsKeptForTheRun) {
     beginPass({300, 400}, ScreenMode::BoardScreen);
     ElementFlags flags = emptyFlags();
-    flags[BrownBar] = 'X';
+    flags.mark(BrownBar, 'X');
     fillRect(screen.elementRects[BrownBar], colours::white);
     beginPass({300, 400}, ScreenMode::BoardScreen);
     screen.cacheElementPictures(flags);

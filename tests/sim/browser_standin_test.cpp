@@ -85,9 +85,12 @@ TEST(BrowserStandIn, RecordsPressesTheGameMovesAndTheEnd) {
     EXPECT_EQ(got[5], "press " + at1 + " left hit=territory:1");
     EXPECT_EQ(got[6], "move turn=1 phase=2 stage=playing selected=1 changed=-");
     EXPECT_EQ(got[7], "press " + at2 + " left hit=territory:2");
-    EXPECT_EQ(got[8].rfind("move turn=1 phase=2 stage=over selected=0 changed=1:1x1,2:1x", 0), 0u)
+    // Both territories are the user's now; how many armies moved is the game's rule.
+    EXPECT_EQ(got[8].rfind("move turn=1 phase=2 stage=over selected=0 changed=1:1x", 0), 0u)
         << got[8];
-    EXPECT_EQ(got[9].rfind("board 1x1 1x", 0), 0u) << got[9];
+    EXPECT_NE(got[8].find(",2:1x"), std::string::npos) << got[8];
+    EXPECT_EQ(got[9].rfind("board 1x", 0), 0u) << got[9];
+    EXPECT_EQ(got[9].find(" 2x"), std::string::npos) << got[9];
     EXPECT_EQ(got[10], "end turn=1 owned=42 score=4210");
 }
 
@@ -97,13 +100,13 @@ TEST(BrowserStandIn, PageFollowsTheFrameAndResizesAreRecorded) {
     options.pageSize = {848, 599};
     BrowserStandIn standIn(options, std::nullopt, &record);
     const Size frame = standIn.frameSize();
-    const Rect page = standIn.pageRect();
-    EXPECT_EQ((Size{page.outerWidth(), page.outerHeight()}), (Size{848, 599}));
+    const WindowRect page = standIn.pageRect();
+    EXPECT_EQ(page.size(), (Size{848, 599}));
     EXPECT_EQ(standIn.framePixels().size(), frame);
 
     standIn.resizeFrame({frame.width + 5, frame.height + 1});
-    const Rect grown = standIn.pageRect();
-    EXPECT_EQ((Size{grown.outerWidth(), grown.outerHeight()}), (Size{853, 600}));
+    const WindowRect grown = standIn.pageRect();
+    EXPECT_EQ(grown.size(), (Size{853, 600}));
     EXPECT_EQ(grown.topLeft(), page.topLeft());
     EXPECT_EQ(lines(record.str()).back(), "resize " + std::to_string(frame.width + 5) + " " +
                                               std::to_string(frame.height + 1) + " page=853x600");
@@ -111,8 +114,8 @@ TEST(BrowserStandIn, PageFollowsTheFrameAndResizesAreRecorded) {
     EXPECT_EQ(lines(record.str()).back(), "zoomreset");
     // A frame too small for any page keeps a page of one pixel.
     standIn.resizeFrame({0, 0});
-    const Rect least = standIn.pageRect();
-    EXPECT_EQ((Size{least.outerWidth(), least.outerHeight()}), (Size{1, 1}));
+    const WindowRect least = standIn.pageRect();
+    EXPECT_EQ(least.size(), (Size{1, 1}));
 }
 
 }  // namespace

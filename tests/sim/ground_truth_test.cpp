@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 #include <vector>
 
+#include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
@@ -109,7 +108,7 @@ std::vector<Point> expectedPending(const Scenario& s) {
 }
 
 void waitForWorker() {
-    while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(ardwyn::testing::waitForIdle());
 }
 
 // The territory whose click point is `p`, or 0.
@@ -191,9 +190,10 @@ TEST_F(GroundTruthTest, RandomPositionsReadBackAsDrawn) {
         waitForWorker();
         const std::vector<int> codes = engine.think(flags);
         waitForWorker();
-        const auto demanding = std::find(flags.begin(), flags.begin() + 19, 'X');
-        if (demanding != flags.begin() + 19) {
-            EXPECT_EQ(codes, std::vector<int>{static_cast<int>(demanding - flags.begin())});
+        int demanding = PlayButton;
+        while (demanding <= kLastDemandingElement && !flags.seen(demanding)) ++demanding;
+        if (demanding <= kLastDemandingElement) {
+            EXPECT_EQ(codes, std::vector<int>{demanding});
             continue;
         }
         if (!pendingClicks().empty()) {

@@ -256,29 +256,29 @@ TEST_F(RenderedPageTest, EveryDetectorAnswersWhatThePageShows) {
 
         ElementFlags flags = emptyFlags();
         // The panel first: a hit moves the rectangles of its parts.
-        flags[DialogPanel] = screen.detectDialogPanel();
-        flags[PlayButton] = screen.detectPlayButton();
-        flags[LargeYellowButton] = screen.detectLargeYellowButton();
-        flags[SeaGreenPatch] = screen.detectSeaGreenPatch();
-        flags[NoButton] = screen.detectNoButton();
-        flags[YesButton] = screen.detectYesButton();
-        flags[PlayAgainButton] = screen.detectPlayAgainButton();
-        flags[StartGameButton] = screen.detectStartGameButton();
-        flags[BlueColourButton] = screen.detectBlueColourButton();
-        flags[RedColourButton] = screen.detectRedColourButton();
-        flags[PurpleColourButton] = screen.detectPurpleColourButton();
-        flags[GreenColourButton] = screen.detectGreenColourButton();
-        flags[YellowColourButton] = screen.detectYellowColourButton();
-        flags[LowerTanEdge] = screen.detectLowerTanEdge();
-        flags[UpperTanEdge] = screen.detectUpperTanEdge();
-        flags[LowerTanButton] = screen.detectLowerTanButton();
-        flags[UpperTanButton] = screen.detectUpperTanButton();
-        flags[SmallGreenButton] = screen.detectSmallGreenButton();
-        flags[SmallYellowButton] = screen.detectSmallYellowButton();
-        flags[GameEndButton] = screen.detectGameEndButton();
-        flags[AttackPhaseButton] = screen.detectAttackPhaseButton();
-        flags[FortifyPhaseButton] = screen.detectFortifyPhaseButton();
-        flags[BrownBar] = screen.detectBrownBar();
+        flags.mark(DialogPanel, screen.detectDialogPanel());
+        flags.mark(PlayButton, screen.detectPlayButton());
+        flags.mark(LargeYellowButton, screen.detectLargeYellowButton());
+        flags.mark(SeaGreenPatch, screen.detectSeaGreenPatch());
+        flags.mark(NoButton, screen.detectNoButton());
+        flags.mark(YesButton, screen.detectYesButton());
+        flags.mark(PlayAgainButton, screen.detectPlayAgainButton());
+        flags.mark(StartGameButton, screen.detectStartGameButton());
+        flags.mark(BlueColourButton, screen.detectBlueColourButton());
+        flags.mark(RedColourButton, screen.detectRedColourButton());
+        flags.mark(PurpleColourButton, screen.detectPurpleColourButton());
+        flags.mark(GreenColourButton, screen.detectGreenColourButton());
+        flags.mark(YellowColourButton, screen.detectYellowColourButton());
+        flags.mark(LowerTanEdge, screen.detectLowerTanEdge());
+        flags.mark(UpperTanEdge, screen.detectUpperTanEdge());
+        flags.mark(LowerTanButton, screen.detectLowerTanButton());
+        flags.mark(UpperTanButton, screen.detectUpperTanButton());
+        flags.mark(SmallGreenButton, screen.detectSmallGreenButton());
+        flags.mark(SmallYellowButton, screen.detectSmallYellowButton());
+        flags.mark(GameEndButton, screen.detectGameEndButton());
+        flags.mark(AttackPhaseButton, screen.detectAttackPhaseButton());
+        flags.mark(FortifyPhaseButton, screen.detectFortifyPhaseButton());
+        flags.mark(BrownBar, screen.detectBrownBar());
         EXPECT_EQ(flags, visibleElements(s));
 
         if (showsBoard(s.screen)) {
@@ -307,7 +307,7 @@ TEST_F(RenderedPageTest, DetectedRectanglesCoverTheClickableFaces) {
                                 : kind == ScreenKind::SmallYellow ? SmallYellowButton
                                 : kind == ScreenKind::Teal        ? SeaGreenPatch
                                                                   : GameEndButton;
-        EXPECT_EQ(flags[element], 'X');
+        EXPECT_TRUE(flags.seen(element));
         const Point o = SimBrowser::pageOffset();
         EXPECT_EQ(screen.elementRects[element], layout.actionButton->translated(o.x, o.y));
     }

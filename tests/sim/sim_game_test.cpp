@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
@@ -62,15 +60,15 @@ TEST_F(SimGameTest, TheBrowserIsAChromiumFrameWithItsPageArea) {
     const WindowId page =
         findDescendantByClass(desk, frame, {std::string(kPageAreaClass)}, {}, false);
     EXPECT_EQ(page, game.browser().pageArea());
-    const Rect pageRect = desk.windowRect(page);
-    const Rect frameRect = desk.windowRect(frame);
-    EXPECT_EQ(pageRect.outerWidth(), 848);
-    EXPECT_EQ(pageRect.outerHeight(), 600);
+    const WindowRect pageRect = desk.windowRect(page);
+    const WindowRect frameRect = desk.windowRect(frame);
+    EXPECT_EQ(pageRect.width(), 848);
+    EXPECT_EQ(pageRect.height(), 600);
     EXPECT_EQ(Point(pageRect.left - frameRect.left, pageRect.top - frameRect.top),
               SimBrowser::pageOffset());
 
     // A resized frame carries the page area along; the game redraws at the new size.
-    desk.resize(frame, Size{frameRect.outerWidth() + 5, frameRect.outerHeight() - 1});
+    desk.resize(frame, Size{frameRect.width() + 5, frameRect.height() - 1});
     EXPECT_EQ(game.browser().pageSize(), (Size{853, 599}));
     EXPECT_EQ(game.scenario().pageSize, (Size{853, 599}));
 }
@@ -88,23 +86,103 @@ TEST_F(SimGameTest, DeployPlacesArmiesOnOwnTerritoriesThenAttackBegins) {
     EXPECT_EQ(game.phase(), 2);
 }
 
-TEST_F(SimGameTest, AnAttackOnANeighbourIsFoughtOutAndConquers) {
+TEST_F(SimGameTest, EachPressOnTheEnemyFightsOneBattleThenThePanelAsksTheCount) {
     game.setBoard(boardWith({{1, {kUser, 30}}, {2, {kEnemy, 1}}}));
     game.setPhase(2);
     clickTerritory(3);  // not adjacent to anything chosen: ignored
     clickTerritory(1);
     EXPECT_EQ(game.selected(), 1);
-    clickTerritory(2);
-    EXPECT_EQ(game.territory(2).owner, kUser);
-    EXPECT_EQ(game.territory(1).armies, 1);
-    EXPECT_GE(game.territory(2).armies, 1);
-    EXPECT_EQ(
-        game.territory(1).armies + game.territory(2).armies + (30 - 1 - game.territory(2).armies),
-        30);
+    // One battle per press: 3 dice against 1 cost one army on one side.
+    int presses = 0;
+    while (game.territory(2).owner != kUser && presses < 40) {
+        const int before = game.territory(1).armies + game.territory(2).armies;
+        clickTerritory(2);
+        ++presses;
+        if (game.territory(2).owner != kUser) {
+            ASSERT_EQ(game.territory(1).armies + game.territory(2).armies, before - 1);
+        }
+    }
+    ASSERT_EQ(game.territory(2).owner, kUser);
+    // 30 armies leave more than eight counts open: the tan stepper asks.
+    EXPECT_EQ(game.scenario().screen, ScreenKind::Panel);
+    EXPECT_TRUE(game.scenario().panel.stepper);
+    EXPECT_TRUE(game.scenario().markers.empty());
+    const int source = game.territory(1).armies;
+    const Point corner = *game.layout().panelCorner;
+    // Presses beside the stepper change nothing.
+    clickTerritory(4);
+    game.click(corner.translated(20, 300));
+    EXPECT_EQ(game.scenario().screen, ScreenKind::Panel);
+    EXPECT_EQ(game.territory(1).armies, source);
+    game.click(corner.translated(kLowerTanButton.right - 3, kLowerTanButton.top + 5));
+    EXPECT_EQ(game.scenario().screen, ScreenKind::Board);
+    EXPECT_EQ(game.territory(2).armies, 3);  // the least: the dice thrown
+    EXPECT_EQ(game.territory(1).armies, source - 3);
+    EXPECT_EQ(game.phase(), 2);
 }
 
-TEST_F(SimGameTest, PhaseButtonAndFortifyEndTheTurn) {
-    game.setBoard(boardWith({{1, {kUser, 5}}, {2, {kUser, 1}}}));
+TEST_F(SimGameTest, TheConquestPanelOffersOneMarkerPerCountOrTheStepper) {
+    struct Case {
+        int sourceArmies;  // the defender holds 1; the first won battle conquers
+        bool stepper;
+        int markers;
+        bool firstStrip;
+    };
+    // Counts from the dice thrown (up to 3) to all but one.
+    const Case cases[] = {
+        {4, false, 0, false},  // 3 dice, 3 may follow: no question asked
+        {5, false, 2, false},  // 3 or 4: the second strip
+        {10, false, 7, true}, {11, false, 8, true}, {12, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sourceArmies);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            game.setBoard(boardWith({{1, {kUser, c.sourceArmies}}, {2, {kEnemy, 1}}}));
+            game.setPhase(2);
+            clickTerritory(1);
+            clickTerritory(2);
+            if (game.territory(2).owner == kUser) break;  // the first battle won
+        }
+        ASSERT_EQ(game.territory(2).owner, kUser);
+        const int most = c.sourceArmies - 1;
+        if (c.markers == 0 && !c.stepper) {
+            EXPECT_EQ(game.scenario().screen, ScreenKind::Board);
+            EXPECT_EQ(game.territory(2).armies, 3);
+            continue;
+        }
+        ASSERT_EQ(game.scenario().screen, ScreenKind::Panel);
+        EXPECT_EQ(game.scenario().panel.stepper, c.stepper);
+        const PageLayout layout = game.layout();
+        ASSERT_EQ(static_cast<int>(layout.markers.size()), c.markers);
+        if (c.stepper) {
+            game.click(layout.panelCorner->translated(kUpperTanButton.left + 10,
+                                                      kUpperTanButton.top + 10));
+            EXPECT_EQ(game.territory(2).armies, most);
+            continue;
+        }
+        for (const Point m : game.scenario().markers) {
+            EXPECT_EQ(isMarkerInFirstStrip(m), c.firstStrip);
+            EXPECT_EQ(isMarkerInSecondStrip(m), !c.firstStrip);
+        }
+        // The second marker from the left: one more than the least.
+        game.click(layout.markers[1].translated(0, kMarkerClickDrop));
+        EXPECT_EQ(game.territory(2).armies, 4);
+        EXPECT_EQ(game.territory(1).armies, c.sourceArmies - 4);
+        EXPECT_EQ(game.scenario().screen, ScreenKind::Board);
+    }
+}
+
+TEST_F(SimGameTest, PhaseButtonAndFortifyEndTheTurnAndTheOthersMoveWhileTheBarShows) {
+    // North America is the user's, well held; Alaska has armies to spare.
+    game.setBoard(boardWith({{1, {kUser, 5}},
+                             {2, {kUser, 1}},
+                             {3, {kUser, 30}},
+                             {4, {kUser, 30}},
+                             {5, {kUser, 30}},
+                             {6, {kUser, 30}},
+                             {7, {kUser, 30}},
+                             {8, {kUser, 30}},
+                             {9, {kUser, 30}}}));
     game.setPhase(2);
     ASSERT_TRUE(game.layout().phaseButton);
     game.click(game.layout().phaseButton->topLeft().translated(3, 3));
@@ -114,10 +192,26 @@ TEST_F(SimGameTest, PhaseButtonAndFortifyEndTheTurn) {
     EXPECT_EQ(game.territory(1).armies, 1);
     EXPECT_EQ(game.territory(2).armies, 5);
     EXPECT_EQ(game.turn(), 2);
+    // The other player's turn: the waiting phase, nothing answers the user.
+    EXPECT_EQ(game.phase(), 0);
+    EXPECT_FALSE(game.layout().phaseButton);
+    const auto board = game.scenario().territories;
+    clickTerritory(1);
+    EXPECT_EQ(game.scenario().territories, board);
+    // Its moves come one at a time as the desktop's clock runs.
+    int steps = 0;
+    while (game.phase() == 0 && steps < 10000) {
+        desk.advance(50);
+        game.update();
+        ++steps;
+    }
+    EXPECT_GT(steps, 3);
+    EXPECT_NE(game.scenario().territories, board);
+    ASSERT_EQ(game.stage(), GameStage::Playing);
     EXPECT_EQ(game.phase(), 1);
-    EXPECT_EQ(game.reinforcements(), 3);
-    // The opponents reinforced their first territory.
-    EXPECT_EQ(game.territory(3).armies, 5);
+    EXPECT_EQ(game.turn(), 2);
+    EXPECT_EQ(game.reinforcements(),
+              rules::reinforcementsFor(game.rules().territories(), game.userSeat()));
 }
 
 TEST_F(SimGameTest, FortifyMarchesOnlyThroughOwnTerritories) {
@@ -204,7 +298,7 @@ TEST_F(SimGameTest, TheAssistantsClicksReachTheGame) {
         const ElementFlags flags = testing::analyseOnce(screen);
         ASSERT_EQ(screen.search.screenMode, ScreenMode::BoardScreen);
         std::vector<int> codes = engine.think(flags);
-        while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(ardwyn::testing::waitForIdle());
         if (codes.empty()) codes = engine.think(flags);
         playActions(screen, codes, hooks);
     }

@@ -37,7 +37,7 @@ namespace ardwyn::sim::testing {
 [[nodiscard]] inline ElementFlags visibleElements(const Scenario& s) {
     ElementFlags f = emptyFlags();
     auto set = [&f](Element e, bool on) {
-        if (on) f[static_cast<std::size_t>(e)] = 'X';
+        if (on) f.mark(e);
     };
     const bool board = showsBoard(s.screen);
     const bool panel = showsPanel(s.screen);
@@ -73,7 +73,7 @@ namespace ardwyn::sim::testing {
     const ElementFlags seen = visibleElements(s);
     ElementFlags f = emptyFlags();
     auto copy = [&](Element e) {
-        f[static_cast<std::size_t>(e)] = seen[static_cast<std::size_t>(e)];
+        if (seen.seen(e)) f.mark(e);
     };
     if (options.MissingPlayer) copy(StartGameButton);
     if (options.AlwaysPlayAgain) copy(PlayAgainButton);
@@ -98,7 +98,7 @@ namespace ardwyn::sim::testing {
             copy(SmallGreenButton);
             copy(BrownBar);
             copy(DialogPanel);
-            const bool panel = seen[DialogPanel] == 'X';
+            const bool panel = seen.seen(DialogPanel);
             if (panel) {
                 for (Element e : {BlueColourButton, GreenColourButton, PurpleColourButton,
                                   RedColourButton, YellowColourButton, UpperTanButton,
@@ -106,7 +106,7 @@ namespace ardwyn::sim::testing {
                     copy(e);
                 }
             }
-            if (!panel && seen[BrownBar] != 'X') {
+            if (!panel && !seen.seen(BrownBar)) {
                 copy(AttackPhaseButton);
                 copy(FortifyPhaseButton);
             }

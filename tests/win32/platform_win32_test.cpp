@@ -65,7 +65,7 @@ TEST_F(RealDesktop, ListsTopLevelWindowsTopFirstWithClassAndTitle) {
         EXPECT_EQ(platform.className(a.id(), c.maxChars), c.cls);
         EXPECT_EQ(platform.windowText(a.id(), c.maxChars), c.title);
     }
-    EXPECT_EQ(platform.windowRect(a.id()), (Rect{100, 100, 300, 300}));
+    EXPECT_EQ(platform.windowRect(a.id()), (WindowRect{100, 100, 300, 300}));
     EXPECT_EQ(platform.parentOrOwner(a.id()), kNoWindow);
 }
 
@@ -88,7 +88,7 @@ TEST_F(RealDesktop, ReportsHiddenMinimisedAndVanishedWindows) {
     EXPECT_TRUE(platform.isMinimised(minimised.id()));
     EXPECT_FALSE(platform.isWindow(goneId));
     EXPECT_FALSE(platform.isWindow(kNoWindow));
-    EXPECT_EQ(platform.windowRect(goneId), Rect{});
+    EXPECT_EQ(platform.windowRect(goneId), WindowRect{});
     EXPECT_EQ(platform.className(goneId, 100), "");
     EXPECT_TRUE(platform.descendants(kNoWindow).empty());
     EXPECT_TRUE(platform.isWindow(platform.desktopWindow()));
@@ -115,7 +115,7 @@ TEST_F(RealDesktop, ListsDescendantsDepthFirst) {
     EXPECT_EQ(platform.parentOrOwner(grandchild.id()), child.id());
     EXPECT_EQ(topLevelAncestor(platform, grandchild.id()), top.id());
     // A child's rectangle is in screen pixels too.
-    EXPECT_EQ(platform.windowRect(grandchild.id()), (Rect{115, 115, 160, 160}));
+    EXPECT_EQ(platform.windowRect(grandchild.id()), (WindowRect{115, 115, 160, 160}));
     EXPECT_EQ(findDescendantByClass(platform, top.id(), {"grandCHILD"}, {}, false),
               grandchild.id());
 }
@@ -148,7 +148,7 @@ TEST_F(RealDesktop, CaptureShowsWhatCoversTheWindow) {
     RealWindow& under = make({"ArdwynUnder", "under", {100, 100, 300, 300}, kRed});
     make({"ArdwynCover", "cover", {250, 250, 400, 400}, kBlue});
     pumpMessages(100);
-    const Rect outer = platform.windowRect(under.id());
+    const Rect outer = platform.windowRect(under.id()).inclusive();
     const Image shot = platform.captureScreen(outer);
     ASSERT_EQ(shot.size(), (Size{201, 201})) << "the outer rectangle, both far edges included";
     EXPECT_EQ(shot.pixel(10, 10), kRed);
@@ -229,10 +229,7 @@ TEST_F(RealDesktop, PageAreaIsResizedToTheGamePage) {
     TemplateLibrary templates;
     GameScreen screen(platform, templates);
     screen.discovery.homeIconSeen = true;
-    const auto pageSize = [&] {
-        const Rect r = platform.windowRect(page.id());
-        return Size{r.outerWidth(), r.outerHeight()};
-    };
+    const auto pageSize = [&] { return platform.windowRect(page.id()).size(); };
     const Size expected[] = {{853, 600}, {848, 600}, {848, 600}};
     for (const Size want : expected) {
         ASSERT_TRUE(screen.findGameWindow());

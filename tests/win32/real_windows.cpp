@@ -40,16 +40,15 @@ RealWindow::RealWindow(const RealWindowSpec& spec) {
         parent = reinterpret_cast<HWND>(spec.owner);
         exStyle |= spec.topMost ? WS_EX_TOPMOST : 0;
     }
-    hwnd_ =
-        CreateWindowExA(exStyle, spec.className.c_str(), spec.title.c_str(), style, spec.rect.left,
-                        spec.rect.top, spec.rect.outerWidth(), spec.rect.outerHeight(), parent,
-                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    hwnd_ = CreateWindowExA(exStyle, spec.className.c_str(), spec.title.c_str(), style,
+                            spec.rect.left, spec.rect.top, spec.rect.width(), spec.rect.height(),
+                            parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (hwnd_ == nullptr) return;
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RealWindow::procedure));
     // An overlapped window gets a caption by default; the tests want the exact outer size.
-    SetWindowPos(hwnd_, nullptr, spec.rect.left, spec.rect.top, spec.rect.outerWidth(),
-                 spec.rect.outerHeight(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd_, nullptr, spec.rect.left, spec.rect.top, spec.rect.width(),
+                 spec.rect.height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (spec.visible) {
         ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
         UpdateWindow(hwnd_);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "imaging/colour.h"
-#include "imaging/rect.h"
+#include "imaging/window_rect.h"
 #include "platform/window_id.h"
 
 namespace ardwyn::test {
@@ -26,7 +26,7 @@ struct ReceivedButton {
 struct RealWindowSpec {
     std::string className = "ArdwynTestWindow";
     std::string title = "Ardwyn test window";
-    Rect rect{100, 100, 400, 400};  // outer rectangle, right and bottom outside
+    WindowRect rect{100, 100, 400, 400};  // outer rectangle, right and bottom outside
     Colour fill = colours::white;
     WindowId parent = kNoWindow;  // set: a child window
     WindowId owner = kNoWindow;   // set: an owned top-level window

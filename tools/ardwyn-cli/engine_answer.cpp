@@ -17,7 +17,7 @@ void waitForWorker() {
 
 }  // namespace
 
-void printEngineAnswer(Engine& engine, const std::string& flags, std::ostream& out) {
+void printEngineAnswer(Engine& engine, const ElementFlags& flags, std::ostream& out) {
     (void)engine.think(flags);
     waitForWorker();
     const std::vector<int> codes = engine.think(flags);

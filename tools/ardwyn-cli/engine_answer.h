@@ -10,6 +10,6 @@
 
 namespace ardwyn::cli {
 
-void printEngineAnswer(Engine& engine, const std::string& flags, std::ostream& out);
+void printEngineAnswer(Engine& engine, const ElementFlags& flags, std::ostream& out);
 
 }  // namespace ardwyn::cli
