@@ -242,7 +242,9 @@ void SimGame::playOpponents(bool now) {
     const std::uint32_t tick = desktop_.tickCount();
     bool moved = false;
     // Wrap-safe: a move is due when the clock has reached its time.
+    // Once the user is out the game is over for the page; the rest is not played.
     while (stage_ == GameStage::Playing && !game_.over() && !usersMove() &&
+           game_.player(userSeat_).alive &&
            (now || static_cast<std::int32_t>(tick - nextOpponentMove_) >= 0)) {
         const int seat = game_.current();
         const int place = (seat - userSeat_ + game_.players()) % game_.players() - 1;

@@ -364,24 +364,30 @@ TEST_F(SimGameTest, TheAssistantPlaysALateGameToItsEnd) {
     settings().PlaySpeed = 1;
     setWorkerSeed(5);
     desk.setForegroundWindow(game.browser().window());
-    // Three enemy territories of one army each; the user's neighbours of
-    // them hold ten, everything else two.
+    // Four enemy territories of one army each; the user's neighbours of
+    // them hold ten (the markers ask the count) or twenty (the stepper
+    // does), everything else two.
     std::array<TerritoryLook, kTerritoryCount> board{};
     for (TerritoryLook& t : board) t = TerritoryLook{kUser, 2};
-    for (int n : {12, 11, 41, 40, 25, 23}) board[static_cast<std::size_t>(n - 1)] = {kUser, 10};
+    for (int n : {12, 11, 25, 23, 34, 37}) board[static_cast<std::size_t>(n - 1)] = {kUser, 10};
+    for (int n : {41, 40}) board[static_cast<std::size_t>(n - 1)] = {kUser, 20};
     board[13 - 1] = {kEnemy, 1};
     board[42 - 1] = {kEnemy, 1};
     board[26 - 1] = {static_cast<int>(PlayerColour::Yellow), 1};
+    board[38 - 1] = {static_cast<int>(PlayerColour::Yellow), 1};
     game.setBoard(board);
     game.setPhase(1);
 
     Engine engine;
     GameScreen screen(desk, templates);
     ExecutorHooks hooks{[] { return true; }, [] {}};
-    int panels = 0;
+    int markerPanels = 0;
+    int stepperPanels = 0;
     int passes = 0;
     for (; passes < 600 && game.stage() == GameStage::Playing; ++passes) {
-        if (game.scenario().screen == ScreenKind::Panel) ++panels;
+        if (game.scenario().screen == ScreenKind::Panel) {
+            ++(game.scenario().panel.stepper ? stepperPanels : markerPanels);
+        }
         const ElementFlags flags = testing::analyseOnce(screen);
         std::vector<int> codes = engine.think(flags);
         while (isEngineBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -392,7 +398,8 @@ TEST_F(SimGameTest, TheAssistantPlaysALateGameToItsEnd) {
     EXPECT_EQ(game.stage(), GameStage::Over) << passes << " passes";
     EXPECT_EQ(game.result(), GameResult::Won);
     EXPECT_EQ(game.ownedBy(PlayerColour::Blue), kTerritoryCount);
-    EXPECT_GT(panels, 0);
+    EXPECT_GT(markerPanels, 0);
+    EXPECT_GT(stepperPanels, 0);
     EXPECT_EQ(game.scenario().screen, ScreenKind::GameEnd);
 }
 
