@@ -18,7 +18,7 @@ class Win32Platform final : public Platform {
     [[nodiscard]] bool isWindow(WindowId window) const override;
     [[nodiscard]] bool isVisible(WindowId window) const override;
     [[nodiscard]] bool isMinimised(WindowId window) const override;
-    [[nodiscard]] Rect windowRect(WindowId window) const override;
+    [[nodiscard]] WindowRect windowRect(WindowId window) const override;
     [[nodiscard]] WindowId desktopWindow() const override;
     [[nodiscard]] WindowId windowFromPoint(Point screenPoint) const override;
     [[nodiscard]] WindowId parentOrOwner(WindowId window) const override;

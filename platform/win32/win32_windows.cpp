@@ -72,7 +72,7 @@ bool Win32Platform::isMinimised(WindowId window) const {
     return (static_cast<DWORD>(style) & WS_MINIMIZE) != 0;
 }
 
-Rect Win32Platform::windowRect(WindowId window) const {
+WindowRect Win32Platform::windowRect(WindowId window) const {
     RECT r{};
     if (window == kNoWindow || GetWindowRect(toHwnd(window), &r) == FALSE) return {};
     return {r.left, r.top, r.right, r.bottom};
