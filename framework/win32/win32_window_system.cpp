@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "framework/dialog_template_bytes.h"
@@ -41,6 +42,9 @@ struct NativeMessage {
 };
 thread_local const NativeMessage* currentNative = nullptr;
 
+// The template of the dialog being created, for its initialisation.
+thread_local const ui::DialogTemplate* pendingTemplate = nullptr;
+
 class NativeScope {
   public:
     NativeScope(HWND window, UINT message, WPARAM w, LPARAM l, const void* object)
@@ -63,6 +67,42 @@ class NativeScope {
     RECT r{};
     GetClientRect(window, &r);
     return {r.right - r.left, r.bottom - r.top};
+}
+
+HMENU buildMenu(const std::vector<ui::MenuItem>& items, bool popup);
+
+// Gives a dialog its menu bar, and places the dialog and its controls by
+// the framework's own dialog-unit rule (ui::controlPixels), as the headless
+// backend does, whatever the system's font makes of the units.
+void layOutAsTemplate(HWND dialog, const ui::DialogTemplate& t) {
+    if (const ui::MenuTemplate* menu = t.menuId != 0 ? ui::findMenuTemplate(t.menuId) : nullptr) {
+        win32ui::MenuOwner bar(buildMenu(menu->items, false));
+        if (bar.get() != nullptr && SetMenu(dialog, bar.get()))
+            bar.release();  // the dialog destroys its menu with itself
+    }
+    std::size_t index = 0;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr && index < t.controls.size();
+         c = GetWindow(c, GW_HWNDNEXT), ++index) {
+        const WindowRect r = ui::controlPixels(t.controls[index]);
+        MoveWindow(c, r.left, r.top, r.width(), r.height(), FALSE);
+    }
+    const Size client = ui::dialogClientPixels(t);
+    RECT outer{0, 0, client.width, client.height};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)),
+                       GetMenu(dialog) != nullptr,
+                       static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps takes more room than AdjustWindowRectEx knows of.
+    RECT got{};
+    GetClientRect(dialog, &got);
+    if (got.bottom != client.height) {
+        RECT now{};
+        GetWindowRect(dialog, &now);
+        SetWindowPos(dialog, nullptr, 0, 0, now.right - now.left,
+                     now.bottom - now.top + client.height - got.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 LRESULT CALLBACK frameworkWindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
@@ -126,6 +166,8 @@ INT_PTR CALLBACK frameworkDialogProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG || originalProc(hwnd) != nullptr) return FALSE;
     subclass(hwnd);
     EnumChildWindows(hwnd, &subclassChild, 0);
+    if (const ui::DialogTemplate* t = std::exchange(pendingTemplate, nullptr))
+        layOutAsTemplate(hwnd, *t);
     const WindowId id = toWindowId(hwnd);
     const Size client = clientSize(hwnd);
     CWnd::windowProcedure(id, msg::kSize, kSizeRestored, makeLParam(client.width, client.height));
@@ -195,18 +237,14 @@ WindowId Win32WindowSystem::createDialog(const ui::DialogTemplate& dialog, Windo
     // The system reads the template from a 4-byte aligned buffer.
     std::vector<std::uint32_t> aligned((words.size() + 1) / 2, 0);
     std::memcpy(aligned.data(), words.data(), words.size() * sizeof(std::uint16_t));
+    pendingTemplate = &dialog;
     const HWND hwnd = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
                                                  reinterpret_cast<LPCDLGTEMPLATEA>(aligned.data()),
                                                  toHwnd(parent), &frameworkDialogProc, 0);
+    pendingTemplate = nullptr;
     if (hwnd == nullptr) {
         frameworkState().creating = nullptr;
         return kNoWindow;
-    }
-    if (dialog.menuId != 0) {
-        if (const ui::MenuTemplate* menu = ui::findMenuTemplate(dialog.menuId)) {
-            win32ui::MenuOwner bar(buildMenu(menu->items, false));
-            if (bar.get() != nullptr && SetMenu(hwnd, bar.get())) bar.release();
-        }
     }
     for (const ui::ControlTemplate& c : dialog.controls) {
         if (c.className == ui::control_class::kTrackbar)
