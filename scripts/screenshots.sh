@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of ardwyn.exe under Wine on a virtual display
-# and checks them: the main dialog expanded and collapsed and the options
-# dialog, saved as PNG in docs/. Each picture's size and a few pixels of the
+# and checks them: the main dialog expanded and collapsed, the options
+# dialog and the About box, saved as PNG in docs/. Each picture's size and a few pixels of the
 # main dialog are compared with the skin bitmap.
 #
 #   scripts/screenshots.sh [--check-only] [DISPLAY_NUMBER]
@@ -71,6 +71,7 @@ check_all() {
         fail "the collapsed dialog is $height pixels high"
     fi
     check_size "$docs/options.png" 327 319
+    check_size "$docs/about.png" 362 253
     if ((failures == 0)); then
         echo "screenshots: all checks passed"
         return 0
@@ -140,6 +141,15 @@ sleep 0.7
 xdotool mousemove --window "$main" 45 51 click 1
 options=$(window_of "Program options")
 shoot "$options" "$docs/options.png"
+xdotool key Escape
+sleep 1.5
+
+# Help > About Ardwyn, then Esc.
+xdotool mousemove --window "$main" 110 31 click 1
+sleep 0.7
+xdotool mousemove --window "$main" 130 51 click 1
+about=$(window_of "About Ardwyn")
+shoot "$about" "$docs/about.png"
 xdotool key Escape
 sleep 1.5
 
