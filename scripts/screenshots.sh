@@ -72,6 +72,12 @@ check_all() {
     fi
     check_size "$docs/options.png" 327 319
     check_size "$docs/about.png" 362 253
+    # The About box's own face, not whatever was on the screen before it painted.
+    local face
+    for p in 180,30 340,211; do
+        face=$(pixel "$docs/about.png" "${p%,*}" "${p#*,}")
+        [[ "$face" == "srgb(245,245,245)" ]] || fail "$docs/about.png at $p is $face, not the dialog face"
+    done
     if ((failures == 0)); then
         echo "screenshots: all checks passed"
         return 0
@@ -125,8 +131,8 @@ window_of() { # title; waits for the window
     echo "$id"
 }
 
-shoot() { # window file
-    sleep 1.5
+shoot() { # window file; gives the window time to paint on a busy machine
+    sleep 3
     import -window "$1" "$2"
 }
 
