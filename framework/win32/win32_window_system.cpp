@@ -85,6 +85,9 @@ void layOutAsTemplate(HWND dialog, const ui::DialogTemplate& t) {
          c = GetWindow(c, GW_HWNDNEXT), ++index) {
         const WindowRect r = ui::controlPixels(t.controls[index]);
         MoveWindow(c, r.left, r.top, r.width(), r.height(), FALSE);
+        // A drop-down list starts with the items the template gives it.
+        for (const std::string& item : t.controls[index].items)
+            SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
     const Size client = ui::dialogClientPixels(t);
     RECT outer{0, 0, client.width, client.height};
@@ -143,6 +146,15 @@ LRESULT CALLBACK frameworkWindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l
         default:
             break;
     }
+    // Only the dialog procedure binds the object of a dialog being created:
+    // another window without an object must not take it meanwhile.
+    FrameworkState& state = frameworkState();
+    if (state.creating != nullptr && CWnd::FromHandlePermanent(id) == nullptr) {
+        CWnd* const creating = std::exchange(state.creating, nullptr);
+        const LRESULT result = CWnd::windowProcedure(id, message, w, l);
+        state.creating = creating;
+        return result;
+    }
     return CWnd::windowProcedure(id, message, w, l);
 }
 
@@ -164,6 +176,11 @@ BOOL CALLBACK subclassChild(HWND child, LPARAM) {
 // message first; afterwards the dialog procedure asks for default processing.
 INT_PTR CALLBACK frameworkDialogProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG || originalProc(hwnd) != nullptr) return FALSE;
+    FrameworkState& state = frameworkState();
+    if (state.creating != nullptr && CWnd::FromHandlePermanent(toWindowId(hwnd)) == nullptr) {
+        CWnd* object = std::exchange(state.creating, nullptr);
+        object->Attach(toWindowId(hwnd));
+    }
     subclass(hwnd);
     EnumChildWindows(hwnd, &subclassChild, 0);
     if (const ui::DialogTemplate* t = std::exchange(pendingTemplate, nullptr))
