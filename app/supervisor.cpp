@@ -85,6 +85,7 @@ void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
             break;
         case TIMER_MONITOR:
             onMonitorTick();
+            pressAutoPlayOnceFound();
             break;
         case TIMER_PLAY:
             onPlayTick();

@@ -118,8 +118,13 @@ inline constexpr int kBstPushed = 4;
 inline constexpr int kCbErr = -1;
 
 // Dialog results and standard command ids.
+// The Windows headers define these two as macros of the same values.
+#ifndef IDOK
 inline constexpr int IDOK = 1;
+#endif
+#ifndef IDCANCEL
 inline constexpr int IDCANCEL = 2;
+#endif
 inline constexpr int kIdAppExit = 0xE141;  // 57665
 
 // Show commands.

@@ -230,33 +230,36 @@ void SimGame::showLobby(ScreenKind kind) {
 }
 
 void SimGame::update() {
+    playOpponents(false);
+}
+
+void SimGame::playOpponentsNow() {
+    playOpponents(true);
+}
+
+void SimGame::playOpponents(bool now) {
     if (stage_ != GameStage::Playing || usersMove() || game_.over()) return;
-    const std::uint32_t now = desktop_.tickCount();
+    const std::uint32_t tick = desktop_.tickCount();
     bool moved = false;
     // Wrap-safe: a move is due when the clock has reached its time.
+    // Once the user is out the game is over for the page; the rest is not played.
     while (stage_ == GameStage::Playing && !game_.over() && !usersMove() &&
-           static_cast<std::int32_t>(now - nextOpponentMove_) >= 0) {
+           game_.player(userSeat_).alive &&
+           (now || static_cast<std::int32_t>(tick - nextOpponentMove_) >= 0)) {
         const int seat = game_.current();
-        const std::size_t kinds = std::max<std::size_t>(1, options_.opponents.size());
         const int place = (seat - userSeat_ + game_.players()) % game_.players() - 1;
         const rules::OpponentKind kind =
             options_.opponents.empty()
                 ? rules::OpponentKind::Greedy
-                : options_.opponents[static_cast<std::size_t>(std::max(0, place)) % kinds];
+                : options_.opponents[static_cast<std::size_t>(std::max(0, place)) %
+                                     options_.opponents.size()];
         rules::playMove(game_, kind, decisions_);
         nextOpponentMove_ += options_.opponentMoveMs;
         moved = true;
     }
     if (!moved) return;
-    if (usersMove()) nextOpponentMove_ = now + options_.opponentMoveMs;
+    if (usersMove()) nextOpponentMove_ = tick + options_.opponentMoveMs;
     afterRulesChanged();
-}
-
-void SimGame::playOpponentsNow() {
-    while (stage_ == GameStage::Playing && !game_.over() && !usersMove()) {
-        nextOpponentMove_ = desktop_.tickCount();
-        update();
-    }
 }
 
 void SimGame::click(Point p) {

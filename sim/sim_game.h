@@ -144,6 +144,7 @@ class SimGame {
     [[nodiscard]] bool isOwn(int n) const;
     [[nodiscard]] bool usersMove() const;
     [[nodiscard]] rules::GameConfig rulesConfig(std::uint32_t seed) const;
+    void playOpponents(bool now);
     void clickDialog(Point p, const PageLayout& layout);
     void clickBoard(Point p, const PageLayout& layout);
     void clickConquestPanel(Point p, const PageLayout& layout);

@@ -94,6 +94,35 @@ TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
     });
 }
 
+// The "/autoplay" switch presses AutoPlay once, when the game area is first
+// known; a user who stops auto-play afterwards is not overruled.
+TEST_F(Supervisor, UnattendedRunPressesAutoPlayOnceTheGameAreaIsFound) {
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "/autoplay" : "plain");
+        resetSupervisorState();
+        openGame();
+        showEmptyBoard();
+        runDialog([&] {
+            dlg().autoPlayWhenFound = unattended;
+            wait(600);
+            step([&] { EXPECT_FALSE(sup().autoPlayOn); });  // no game area yet
+            wait(3000);
+            step([&] {
+                ASSERT_TRUE(dlg().screen.isGameAreaKnown());
+                EXPECT_EQ(sup().autoPlayOn, unattended);
+                if (sup().autoPlayOn) {
+                    ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+                }
+            });
+            wait(1500);
+            step([&] { EXPECT_FALSE(sup().autoPlayOn); });
+        });
+        dialog.reset();
+        joinEngineWorker();
+        closeGame();
+    }
+}
+
 TEST_F(Supervisor, AutoPlayButtonWithoutGameChangesNothing) {
     runDialog([&] {
         step([&] {

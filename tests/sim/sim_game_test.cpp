@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
@@ -303,6 +307,101 @@ TEST_F(SimGameTest, TheAssistantsClicksReachTheGame) {
         playActions(screen, codes, hooks);
     }
     EXPECT_EQ(game.reinforcements(), before - 1);
+}
+
+TEST_F(SimGameTest, TheTableSeatAndOpponentsComeFromTheOptionsAndASeedReplaysTheGame) {
+    for (rules::OpponentKind kind : rules::kOpponentKinds) {
+        SCOPED_TRACE(std::string(rules::opponentKindName(kind)));
+        SimGameOptions options;
+        options.seed = 11;
+        options.players = 3;
+        options.colours = {PlayerColour::Green, PlayerColour::Red, PlayerColour::Yellow};
+        options.userColour = PlayerColour::Green;
+        options.userSeat = 2;
+        options.opponents = {kind};
+        auto play = [&](SimDesktop& desktop) {
+            SimGame g(desktop, options);
+            EXPECT_EQ(g.rules().players(), 3);
+            EXPECT_EQ(g.userSeat(), 2);
+            EXPECT_EQ(g.rules().colourOf(2), static_cast<int>(PlayerColour::Green));
+            EXPECT_EQ(g.scenario().colour, PlayerColour::Green);
+            // Seats 0 and 1 place first: the page waits.
+            EXPECT_EQ(g.phase(), 0);
+            // The user places every setup army on its first territory.
+            for (int guard = 0; guard < 200 && g.rules().stage() == rules::Stage::Setup; ++guard) {
+                g.playOpponentsNow();
+                const int n = g.rules().territoryList(g.userSeat()).front();
+                g.click(lg::clickPoint(g.scenario().anchor, n));
+            }
+            g.playOpponentsNow();
+            return g.scenario();
+        };
+        SimDesktop first;
+        SimDesktop second;
+        const Scenario a = play(first);
+        const Scenario b = play(second);
+        EXPECT_EQ(a.territories, b.territories);
+        EXPECT_EQ(a.phase, b.phase);
+    }
+}
+
+TEST_F(SimGameTest, AUserWhoLosesTheLastTerritoryLosesTheGame) {
+    // The user's Argentina (13) with one army, its neighbours strong.
+    game.setBoard(boardWith({{13, {kUser, 1}}, {12, {kEnemy, 30}}, {11, {kEnemy, 30}}}));
+    game.setPhase(3);
+    game.click(game.layout().phaseButton->topLeft().translated(2, 2));
+    game.playOpponentsNow();
+    EXPECT_EQ(game.stage(), GameStage::Over);
+    EXPECT_EQ(game.result(), GameResult::Lost);
+    EXPECT_EQ(game.scenario().screen, ScreenKind::GameEnd);
+    EXPECT_TRUE(game.scenario().buttons.playAgain);
+}
+
+// A game near its end, played to the end by the assistant's own passes:
+// deploy, one battle per move, the conquest panel answered through its
+// markers, the phase buttons, and the other players' turns on the clock.
+TEST_F(SimGameTest, TheAssistantPlaysALateGameToItsEnd) {
+    TemplateLibrary templates = TemplateLibrary::builtIn();
+    settings().PlaySpeed = 1;
+    setWorkerSeed(5);
+    desk.setForegroundWindow(game.browser().window());
+    // Four enemy territories of one army each; the user's neighbours of
+    // them hold ten (the markers ask the count) or twenty (the stepper
+    // does), everything else two.
+    std::array<TerritoryLook, kTerritoryCount> board{};
+    for (TerritoryLook& t : board) t = TerritoryLook{kUser, 2};
+    for (int n : {12, 11, 25, 23, 34, 37}) board[static_cast<std::size_t>(n - 1)] = {kUser, 10};
+    for (int n : {41, 40}) board[static_cast<std::size_t>(n - 1)] = {kUser, 20};
+    board[13 - 1] = {kEnemy, 1};
+    board[42 - 1] = {kEnemy, 1};
+    board[26 - 1] = {static_cast<int>(PlayerColour::Yellow), 1};
+    board[38 - 1] = {static_cast<int>(PlayerColour::Yellow), 1};
+    game.setBoard(board);
+    game.setPhase(1);
+
+    Engine engine;
+    GameScreen screen(desk, templates);
+    ExecutorHooks hooks{[] { return true; }, [] {}};
+    int markerPanels = 0;
+    int stepperPanels = 0;
+    int passes = 0;
+    for (; passes < 600 && game.stage() == GameStage::Playing; ++passes) {
+        if (game.scenario().screen == ScreenKind::Panel) {
+            ++(game.scenario().panel.stepper ? stepperPanels : markerPanels);
+        }
+        const ElementFlags flags = testing::analyseOnce(screen);
+        std::vector<int> codes = engine.think(flags);
+        ASSERT_TRUE(ardwyn::testing::waitForIdle());
+        if (codes.empty()) codes = engine.think(flags);
+        playActions(screen, codes, hooks);
+        desk.advance(300);
+    }
+    EXPECT_EQ(game.stage(), GameStage::Over) << passes << " passes";
+    EXPECT_EQ(game.result(), GameResult::Won);
+    EXPECT_EQ(game.ownedBy(PlayerColour::Blue), kTerritoryCount);
+    EXPECT_GT(markerPanels, 0);
+    EXPECT_GT(stepperPanels, 0);
+    EXPECT_EQ(game.scenario().screen, ScreenKind::GameEnd);
 }
 
 }  // namespace
