@@ -4,6 +4,7 @@
 // element-flags string of the pass.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/primary_button.h"
 #include "platform/random.h"
 #include "screen/game_screen.h"
+#include "screen/own_window_cover.h"
 #include "settings/settings.h"
 
 namespace ardwyn {
@@ -73,6 +75,18 @@ constexpr int kMarkerRepicks = 10;
 constexpr Rect kPanelPreview{61, 31, 417, 115};
 constexpr Rect kBoardPreview{-244, -505, 516, -54};
 
+// What a pass reads of the game window (game-window coordinates): the board
+// around the anchor and every element rectangle placed.
+Rect readArea(Point anchor, const std::array<Rect, kElementCount>& elementRects) {
+    Rect area = kBoardPreview.translated(anchor.x, anchor.y);
+    for (const Rect& r : elementRects) {
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        area = {std::min(area.left, r.left), std::min(area.top, r.top),
+                std::max(area.right, r.right), std::max(area.bottom, r.bottom)};
+    }
+    return area;
+}
+
 }  // namespace
 
 ElementFlags GameScreen::readScreenState() {
@@ -80,6 +94,15 @@ ElementFlags GameScreen::readScreenState() {
     // Held button on a tracked area: locateGame took no capture, so the last
     // reading is the best there is.
     if (isPrimaryButtonDown(platform)) return search.lastFlags;
+    if (ownWindowCovers(platform, discovery.ownDialogWindow, gameWindow,
+                        readArea(anchor, elementRects))) {
+        // Our own pixels would be read as the game's: nothing is read and
+        // nothing chosen on this pass.
+        readBoard().clear();
+        pendingClicks().clear();
+        resetMovePoints();
+        return emptyFlags();
+    }
 
     ElementFlags flags;
     detectAnsweredButtons(flags);

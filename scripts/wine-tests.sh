@@ -72,6 +72,8 @@ end_to_end() {
   for extra in Register.dll help; do
     [ -e "$(dirname "$ardwyn")/$extra" ] && cp -r "$(dirname "$ardwyn")/$extra" "$e2e/app/"
   done
+  # The stand-in sits right of the assistant's dialog, which opens at the
+  # screen's top-left corner: a covered page would (rightly) not be read.
   # Blue owns all but two territories; Red holds 2 and 3 with one army each.
   {
     echo "phase 1"
@@ -85,7 +87,7 @@ end_to_end() {
     done
   } >"$e2e/scenario.txt"
   local start=$SECONDS
-  wine "$simgame" --seed 7 --turns 3 --pos 20,20 --scenario "$e2e/scenario.txt" \
+  wine "$simgame" --seed 7 --turns 3 --pos 250,30 --scenario "$e2e/scenario.txt" \
     --record "$record" >"$e2e/simgame.log" 2>&1 &
   local game_pid=$!
   for _ in $(seq 100); do grep -q '^start ' "$record" 2>/dev/null && break; sleep 0.2; done

@@ -148,7 +148,9 @@ TEST_F(RealDesktop, CaptureShowsWhatCoversTheWindow) {
     RealWindow& under = make({"ArdwynUnder", "under", {100, 100, 300, 300}, kRed});
     make({"ArdwynCover", "cover", {250, 250, 400, 400}, kBlue});
     pumpMessages(100);
-    const Rect outer = platform.windowRect(under.id()).inclusive();
+    // As the game window's capture is taken: both far edges of the outer rectangle.
+    const WindowRect r = platform.windowRect(under.id());
+    const Rect outer{r.left, r.top, r.right, r.bottom};
     const Image shot = platform.captureScreen(outer);
     ASSERT_EQ(shot.size(), (Size{201, 201})) << "the outer rectangle, both far edges included";
     EXPECT_EQ(shot.pixel(10, 10), kRed);
