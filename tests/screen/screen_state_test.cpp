@@ -218,7 +218,7 @@ TEST_F(ScreenStateTest, HeldButtonWhileTrackedReturnsTheLastFlagsUnchanged) {
     const Point play = centredHit(tid::playWord, screen.elementRects[PlayButton]);
     paintTemplate(tid::playWord, play);
     const ElementFlags first = screen.readScreenState();
-    ASSERT_EQ(first[PlayButton], 'X');
+    ASSERT_TRUE(first.seen(PlayButton));
 
     clearCanvas();  // the screen changes while the button is held
     desk.setPhysicalButtonDown(PhysicalButton::Left, true);
@@ -276,7 +276,7 @@ TEST_F(ScreenStateTest, OnlyTheDialogButtonsTheSettingsChooseAreLookedFor) {
         settings().MissingPlayer = c.missingPlayer;
         settings().AlwaysPlayAgain = c.alwaysPlayAgain;
         const ElementFlags flags = screen.readScreenState();
-        EXPECT_EQ(flags.substr(3, 4), c.flags3to6);
+        EXPECT_EQ(flags.text().substr(3, 4), c.flags3to6);
         if (flags.seen(NoButton)) {
             EXPECT_EQ(screen.elementRects[NoButton],
                       (Rect{no.x - 15, no.y - 12, no.x + 15, no.y + 12}));

@@ -190,9 +190,10 @@ TEST_F(GroundTruthTest, RandomPositionsReadBackAsDrawn) {
         waitForWorker();
         const std::vector<int> codes = engine.think(flags);
         waitForWorker();
-        const auto demanding = std::find(flags.begin(), flags.begin() + 19, 'X');
-        if (demanding != flags.begin() + 19) {
-            EXPECT_EQ(codes, std::vector<int>{static_cast<int>(demanding - flags.begin())});
+        int demanding = PlayButton;
+        while (demanding <= kLastDemandingElement && !flags.seen(demanding)) ++demanding;
+        if (demanding <= kLastDemandingElement) {
+            EXPECT_EQ(codes, std::vector<int>{demanding});
             continue;
         }
         if (!pendingClicks().empty()) {
