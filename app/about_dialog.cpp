@@ -17,7 +17,7 @@ constexpr int kNoticeFontWidth = 5;
 constexpr int kNoticeFontWeight = 200;
 
 // Window convention: right and bottom lie outside.
-bool inside(const Rect& area, Point p) {
+bool inside(const WindowRect& area, Point p) {
     return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
 }
 
@@ -27,18 +27,18 @@ CAboutDlg::CAboutDlg(CWnd* parent) : CDialog(id::kAboutDialog, parent) {}
 
 CAboutDlg::~CAboutDlg() = default;
 
-Rect CAboutDlg::websiteArea() {
+WindowRect CAboutDlg::websiteArea() {
     return areaOf(id::kAboutWebsiteArea);
 }
 
-Rect CAboutDlg::contactArea() {
+WindowRect CAboutDlg::contactArea() {
     return areaOf(id::kAboutContactArea);
 }
 
-Rect CAboutDlg::areaOf(int controlId) {
+WindowRect CAboutDlg::areaOf(int controlId) {
     CWnd* item = GetSafeHwnd() != kNoWindow ? GetDlgItem(controlId) : nullptr;
     if (item == nullptr) return {};
-    Rect area = item->GetWindowRect();
+    WindowRect area = item->GetWindowRect();
     ScreenToClient(area);
     return area;
 }

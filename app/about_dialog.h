@@ -38,8 +38,8 @@ class CAboutDlg : public CDialog {
 
     // The link areas in client pixels (window convention); empty before the
     // dialog exists.
-    [[nodiscard]] Rect websiteArea();
-    [[nodiscard]] Rect contactArea();
+    [[nodiscard]] WindowRect websiteArea();
+    [[nodiscard]] WindowRect contactArea();
 
   protected:
     void OnPaint() override;
@@ -47,7 +47,7 @@ class CAboutDlg : public CDialog {
     void OnLButtonDown(WParam flags, Point p) override;
 
   private:
-    [[nodiscard]] Rect areaOf(int controlId);
+    [[nodiscard]] WindowRect areaOf(int controlId);
     void open(std::string_view address);
 
     CFont noticeFont_;  // created on the first paint, kept while the box exists

@@ -13,6 +13,7 @@ bool CBaseTemplateApp::InitInstance() {
     WindowSystem* system = windowSystem();
     if (system == nullptr) return false;
     auto dialog = std::make_unique<CBaseTemplateDlg>(system->platform());
+    dialog->autoPlayWhenFound = autoPlayWhenFound;
     m_pMainWnd = dialog.get();
     (void)dialog->DoModal();
     m_pMainWnd = nullptr;

@@ -14,6 +14,9 @@ class CBaseTemplateApp : public CWinApp {
 
     // Runs the main dialog on the window system's desktop; always false.
     bool InitInstance() override;
+
+    // The "/autoplay" switch: the dialog presses AutoPlay once the game area is found.
+    bool autoPlayWhenFound = false;
 };
 
 }  // namespace ardwyn

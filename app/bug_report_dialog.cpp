@@ -20,13 +20,13 @@ constexpr const char* kInfoText =
     "\"Save report\" saves your text, your settings and a picture of the game window "
     "in files beside Ardwyn; nothing is sent anywhere.";
 
-ui::ControlTemplate control(int id, const char* className, std::uint32_t style, Rect units,
-                            std::string text = {}) {
+ui::ControlTemplate control(int id, const char* className, std::uint32_t style,
+                            ui::DialogUnitBox units, std::string text = {}) {
     ui::ControlTemplate c;
     c.id = id;
     c.className = className;
     c.style = kChild | kVisible | style;
-    c.units = units;  // x, y, width, height
+    c.units = units;
     c.text = std::move(text);
     return c;
 }

@@ -83,7 +83,7 @@ LResult CBaseTemplateDlg::WindowProc(std::uint32_t message, WParam w, LParam l) 
 void CBaseTemplateDlg::onCollapse() {
     const int buttonIds[] = {ids::kAutoPlayButton, ids::kShowHintButton, ids::kPlayHintButton,
                              ids::kCollapseButton};
-    const Rect window = GetWindowRect();
+    const WindowRect window = GetWindowRect();
     collapseDelta = kCollapseDelta;
     const bool collapse = expanded != 0;
     const int shift = collapse ? -collapseDelta : collapseDelta;
@@ -94,7 +94,7 @@ void CBaseTemplateDlg::onCollapse() {
     for (const int id : buttonIds) {
         CWnd* button = GetDlgItem(id);
         if (button == nullptr) continue;
-        Rect r = button->GetWindowRect();
+        WindowRect r = button->GetWindowRect();
         ScreenToClient(r);
         button->MoveWindow(r.left, r.top + shift, r.right - r.left, r.bottom - r.top, true);
     }

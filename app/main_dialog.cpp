@@ -14,8 +14,6 @@ namespace ardwyn {
 
 namespace {
 
-// Erases the background under a minimised window's icon (w: the context).
-constexpr std::uint32_t kIconEraseBkgnd = 0x0027;
 // The system's icon size.
 constexpr int kIconSize = 32;
 
@@ -122,7 +120,7 @@ void CBaseTemplateDlg::applyHighDpiLayout() {
         panel->MoveWindow(layout.panelPos.x, layout.panelPos.y, layout.panelSize.width,
                           layout.panelSize.height, true);
     }
-    const Rect window = GetWindowRect();
+    const WindowRect window = GetWindowRect();
     MoveWindow(window.left, window.top, layout.windowSize.width, layout.windowSize.height, true);
 }
 
@@ -132,8 +130,8 @@ void CBaseTemplateDlg::OnPaint() {
         return;
     }
     CPaintDC dc(this);
-    SendMessage(kIconEraseBkgnd, reinterpret_cast<WParam>(&dc), 0);
-    const Rect client = GetClientRect();
+    SendMessage(msg::kIconEraseBkgnd, reinterpret_cast<WParam>(&dc), 0);
+    const WindowRect client = GetClientRect();
     const int x = (client.right - client.left - kIconSize + 1) / 2;
     const int y = (client.bottom - client.top - kIconSize + 1) / 2;
     dc.DrawIcon(x, y, icon);

@@ -60,6 +60,10 @@ class CBaseTemplateDlg : public CSkinDialog {
     void onAbout();
     void onRestore();
     void onTrayNotify(WParam id, LParam notification);
+    // Unattended runs (unattended.cpp): presses AutoPlay once, the first time
+    // a monitor tick knows the game area. Off unless asked for.
+    bool autoPlayWhenFound = false;
+    void pressAutoPlayOnceFound();
 
     [[nodiscard]] Platform& platform() const { return platform_; }
 
@@ -111,6 +115,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     TanduDisplay display;
     int icon;  // application icon resource
     bool elapsedTimeEnabled = false;
+    bool autoPlayPressed = false;
     bool playStepIdle = true;
     // When auto-play was last switched on, calendar seconds.
     std::int64_t autoPlayStart = 0;

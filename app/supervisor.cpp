@@ -45,9 +45,7 @@ bool CBaseTemplateDlg::moveKnown() const {
 }
 
 std::uint32_t CBaseTemplateDlg::playPeriodMs() const {
-    const int speed = settings().PlaySpeed;
-    // A speed the options dialog would never store still gives a sane pace.
-    return speed > 0 ? static_cast<std::uint32_t>(speed) * kPlayPaceUnitMs : kPlayPaceUnitMs;
+    return playPaceMs(settings());
 }
 
 std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
@@ -87,6 +85,7 @@ void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
             break;
         case TIMER_MONITOR:
             onMonitorTick();
+            pressAutoPlayOnceFound();
             break;
         case TIMER_PLAY:
             onPlayTick();
@@ -263,9 +262,7 @@ void CBaseTemplateDlg::toggleAutoPlay() {
         state.playTimeLimitExpired = false;
         values.AlwaysPlayAgain = state.alwaysPlayAgainChoice;
     }
-    if (values.PlayTime < kPlayTimeNeverStop && !values.AlwaysPlayAgain) {
-        values.AlwaysPlayAgain = true;
-    }
+    applyPlayAgainCorrection(values);
 
     if (on) {
         if (!screen.isGameWindowForeground()) screen.bringGameWindowToFront();

@@ -1,11 +1,14 @@
 #include "app/support_library.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/about_dialog.h"
 #include "app/bug_report_dialog.h"
@@ -61,30 +64,27 @@ std::string timeStamp(std::int64_t seconds) {
 }
 
 // The settings in the file's own layout, so a report shows what the user chose.
+// Sections in the order a first save creates them, each with its keys.
 void writeSettingsSection(std::ostream& out, const Settings& s) {
-    out << "[SPEED]\n"
-        << ini_keys::kPlaySpeed << '=' << s.PlaySpeed << '\n'
-        << "[GENERAL]\n"
-        << ini_keys::kAlwaysHint << '=' << int{s.AlwaysHint} << '\n'
-        << ini_keys::kMinimizeToTray << '=' << int{s.MinimizeToTray} << '\n'
-        << ini_keys::kAlwaysOnTop << '=' << int{s.AlwaysOnTop} << '\n'
-        << "[AUTO-PLAY]\n"
-        << ini_keys::kAlwaysPlayAgain << '=' << int{s.AlwaysPlayAgain} << '\n'
-        << ini_keys::kPlayTime << '=' << s.PlayTime << '\n'
-        << ini_keys::kJoiningPlayer << '=' << int{s.JoiningPlayer} << '\n'
-        << ini_keys::kMissingPlayer << '=' << int{s.MissingPlayer} << '\n'
-        << "[SOUND]\n"
-        << ini_keys::kPlaySoundOnStart2 << '=' << int{s.PlaySoundOnStart2} << '\n'
-        << ini_keys::kSoundFile << '=' << s.SoundFile << '\n'
-        << "[GAME]\n"
-        << ini_keys::kOutOfTime << '=' << int{s.outoftime} << '\n';
+    std::vector<std::string_view> sections;
+    for (const SettingField& field : settingFields()) {
+        if (std::find(sections.begin(), sections.end(), field.section) == sections.end()) {
+            sections.push_back(field.section);
+        }
+    }
+    for (std::string_view section : sections) {
+        out << '[' << section << "]\n";
+        for (const SettingField& field : settingFields()) {
+            if (field.section == section) out << field.key << '=' << storedText(s, field) << '\n';
+        }
+    }
 }
 
 // The game window's pixels as the screen shows them; empty when it is gone.
 Image captureWindow(const Platform& platform, WindowId window) {
     if (window == kNoWindow || !platform.isWindow(window)) return {};
-    const Rect outer = platform.windowRect(window);
-    if (outer.outerWidth() <= 0 || outer.outerHeight() <= 0) return {};
+    const WindowRect outer = platform.windowRect(window);
+    if (outer.width() <= 0 || outer.height() <= 0) return {};
     return platform.captureScreen({outer.left, outer.top, outer.right - 1, outer.bottom - 1});
 }
 

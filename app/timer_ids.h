@@ -18,8 +18,6 @@ inline constexpr std::uintptr_t TIMER_PLAY_WAIT = 112;
 inline constexpr std::uint32_t kTrayHideMs = 100;
 inline constexpr std::uint32_t kMonitorMs = 500;
 inline constexpr std::uint32_t kFirstPlayMs = 500;
-// Play ticks after the first: PlaySpeed x this.
-inline constexpr std::uint32_t kPlayPaceUnitMs = 301;
 inline constexpr std::uint32_t kElapsedMs = 1000;
 inline constexpr std::uint32_t kElapsedEnableMs = 60000;
 inline constexpr std::uint32_t kForegroundMs = 500;

@@ -82,7 +82,7 @@ void BM_UntrackedSearchRegion(benchmark::State& state) {
     WindowSpec spec;
     spec.className = "SomeBrowserFrame";
     spec.title = "News";
-    spec.rect = Rect{0, 0, 1280, 1024};
+    spec.rect = WindowRect{0, 0, 1280, 1024};
     const WindowId window = desktop.createWindow(spec);
     Image page(1281, 1025, colours::white);
     for (int y = 0; y < page.height(); ++y) {

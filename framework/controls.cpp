@@ -1,5 +1,6 @@
 #include "framework/controls.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ardwyn {
@@ -58,8 +59,12 @@ int CComboBox::SetCurSel(int index) {
 }
 
 std::string CComboBox::GetLBText(int index) const {
-    std::string text;
-    SendMessage(msg::kCbGetLbText, static_cast<WParam>(index), reinterpret_cast<LParam>(&text));
+    const LResult length = SendMessage(msg::kCbGetLbTextLen, static_cast<WParam>(index));
+    if (length < 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const LResult copied = SendMessage(msg::kCbGetLbText, static_cast<WParam>(index),
+                                       reinterpret_cast<LParam>(text.data()));
+    text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), text.size() - 1));
     return text;
 }
 

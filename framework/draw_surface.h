@@ -37,20 +37,18 @@ class DrawSurface {
     // gives this context's text colour for 0 and background colour for 1; a
     // colour source drawn into a one-bit bitmap gives 1 where the pixel equals
     // the source context's background colour.
-    virtual void bitBlt(const Rect& dest, const DrawSurface& source, Point from, RasterOp rop) = 0;
-    virtual void stretchBlt(const Rect& dest, const DrawSurface& source, const Rect& from,
-                            RasterOp rop) = 0;
-    virtual void fillSolidRect(const Rect& rect, Colour colour) = 0;
+    virtual void bitBlt(const WindowRect& dest, const DrawSurface& source, Point from,
+                        RasterOp rop) = 0;
+    virtual void stretchBlt(const WindowRect& dest, const DrawSurface& source,
+                            const WindowRect& from, RasterOp rop) = 0;
+    virtual void fillSolidRect(const WindowRect& rect, Colour colour) = 0;
     virtual void textOut(Point at, std::string_view text) = 0;
     // Returns the text's height in pixels.
-    virtual int drawText(std::string_view text, const Rect& rect, unsigned format) = 0;
+    virtual int drawText(std::string_view text, const WindowRect& rect, unsigned format) = 0;
     virtual void drawIcon(Point at, int iconId) = 0;
-
-    // --- Record ---------------------------------------------------------------
-    // The record this surface adds its operations to; null when none is kept.
-    [[nodiscard]] virtual PaintLog* paintLog() const = 0;
-    // Sends this surface's operations to `log` (null: keep none).
-    virtual void setPaintLog(PaintLog* log) = 0;
+    // The picture with white transparent (framework/masked_copy.h), stretched
+    // to `dest` when the sizes differ.
+    virtual void drawTransparent(const WindowRect& dest, CBitmap& picture) = 0;
 };
 
 }  // namespace ardwyn

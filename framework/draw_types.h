@@ -1,15 +1,13 @@
 #pragma once
 // Value types of drawing: fonts as requested, raster operations, text
-// formats, and the record of what a paint drew. The record is kept by
-// backends that can keep one (the headless one); tests read it to say what
-// a paint drew and where.
+// formats.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "imaging/colour.h"
-#include "imaging/rect.h"
+#include "imaging/window_rect.h"
 
 namespace ardwyn {
 
@@ -58,34 +56,5 @@ inline constexpr unsigned kVCenter = 0x0004;
 inline constexpr unsigned kSingleLine = 0x0020;
 inline constexpr unsigned kNoClip = 0x0100;
 }  // namespace text_format
-
-// One recorded drawing operation. Rectangles follow the window convention of
-// the whole framework (right and bottom are the first pixel outside, so a
-// rectangle is outerWidth() x outerHeight() pixels) and are in the client
-// pixels of the window painted (an off-screen buffer of the window's size
-// counts as the window).
-struct DrawOp {
-    enum class Kind {
-        Copy,                  // a bitmap copied unscaled (any raster operation)
-        Stretch,               // a bitmap copied scaled
-        Transparent,           // a bitmap drawn with white transparent
-        TransparentStretched,  // the same, scaled
-        Fill,                  // a solid rectangle
-        Text,                  // text in a rectangle, or at a point (TextOut)
-        Icon,                  // an icon
-    };
-    Kind kind = Kind::Copy;
-    int sourceId = 0;  // bitmap or icon resource id; 0 for a picture made at run time
-    Rect sourceRect;   // in the source's pixels
-    Rect destRect;
-    RasterOp rop = RasterOp::Copy;
-    Colour colour;  // fill colour, or text colour
-    std::string text;
-    FontSpec font;
-    BkMode bkMode = BkMode::Opaque;
-    unsigned format = 0;
-};
-
-using PaintLog = std::vector<DrawOp>;
 
 }  // namespace ardwyn

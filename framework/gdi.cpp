@@ -8,39 +8,41 @@ namespace ardwyn {
 
 // --- CBitmap ---------------------------------------------------------------
 
-bool CBitmap::LoadBitmap(int resourceId) {
+bool CBitmap::adopt(const Image& image, bool monochrome, int id) {
     DeleteObject();
-    std::optional<Image> picture = ui::loadUiPicture(resourceId);
-    if (!picture) return false;
-    image_ = std::move(*picture);
-    id_ = resourceId;
-    loaded_ = true;
+    if (image.empty()) return false;
+    WindowSystem* system = windowSystem();
+    store_ = system ? system->createBitmap(image, monochrome)
+                    : std::make_unique<ImageBitmap>(image, monochrome);
+    if (store_ == nullptr) return false;
+    id_ = id;
     return true;
+}
+
+bool CBitmap::LoadBitmap(int resourceId) {
+    std::optional<Image> picture = ui::loadUiPicture(resourceId);
+    if (!picture) {
+        DeleteObject();
+        return false;
+    }
+    return adopt(*picture, false, resourceId);
 }
 
 bool CBitmap::CreateFromImage(const Image& image, int id) {
-    DeleteObject();
-    if (image.empty()) return false;
-    image_ = image;
-    id_ = id;
-    loaded_ = true;
-    return true;
+    return adopt(image, false, id);
 }
 
 bool CBitmap::CreateBitmap(int width, int height, int bitsPerPixel) {
-    DeleteObject();
-    if (width <= 0 || height <= 0) return false;
-    image_ = Image(width, height, colours::black);
-    monochrome_ = bitsPerPixel == 1;
-    loaded_ = true;
-    return true;
+    if (width <= 0 || height <= 0) {
+        DeleteObject();
+        return false;
+    }
+    return adopt(Image(width, height, colours::black), bitsPerPixel == 1, 0);
 }
 
 void CBitmap::DeleteObject() {
-    image_ = Image();
+    store_.reset();
     id_ = 0;
-    monochrome_ = false;
-    loaded_ = false;
 }
 
 // --- CFont -----------------------------------------------------------------
@@ -152,24 +154,28 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     return true;
 }
 
-void CDC::FillSolidRect(const Rect& rect, Colour colour) {
+void CDC::FillSolidRect(const WindowRect& rect, Colour colour) {
     if (surface_) surface_->fillSolidRect(rect, colour);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, Colour colour) {
-    FillSolidRect(Rect{x, y, x + cx, y + cy}, colour);
+    FillSolidRect(WindowRect{x, y, x + cx, y + cy}, colour);
 }
 
 void CDC::TextOut(int x, int y, std::string_view text) {
     if (surface_) surface_->textOut({x, y}, text);
 }
 
-int CDC::DrawText(std::string_view text, const Rect& rect, unsigned format) {
+int CDC::DrawText(std::string_view text, const WindowRect& rect, unsigned format) {
     return surface_ ? surface_->drawText(text, rect, format) : 0;
 }
 
 void CDC::DrawIcon(int x, int y, int iconId) {
     if (surface_) surface_->drawIcon({x, y}, iconId);
+}
+
+void CDC::DrawTransparent(const WindowRect& dest, CBitmap& picture) {
+    if (surface_ && picture.isLoaded() && !dest.empty()) surface_->drawTransparent(dest, picture);
 }
 
 // --- CPaintDC --------------------------------------------------------------

@@ -1,12 +1,13 @@
 #pragma once
 // Drawing objects: bitmaps, fonts and drawing contexts. A bitmap keeps its
-// pixels in memory (an Image); a context draws through the backend's
-// DrawSurface. Every object releases what it holds when destroyed, so an
+// pixels in the backend's store (BitmapStore); a context draws through the
+// backend's DrawSurface. Every object releases what it holds when destroyed, so an
 // early return leaks nothing.
 
 #include <memory>
 #include <string_view>
 
+#include "framework/bitmap_store.h"
 #include "framework/draw_surface.h"
 #include "imaging/image.h"
 
@@ -29,18 +30,22 @@ class CBitmap {
     bool CreateBitmap(int width, int height, int bitsPerPixel = 24);
     void DeleteObject();
 
-    [[nodiscard]] bool isLoaded() const { return loaded_; }
-    [[nodiscard]] Size size() const { return image_.size(); }
+    [[nodiscard]] bool isLoaded() const { return store_ != nullptr; }
+    [[nodiscard]] Size size() const { return store_ ? store_->size() : Size{}; }
     [[nodiscard]] int resourceId() const { return id_; }
-    [[nodiscard]] bool isMonochrome() const { return monochrome_; }
-    [[nodiscard]] const Image& pixels() const { return image_; }
-    [[nodiscard]] Image& pixels() { return image_; }
+    [[nodiscard]] bool isMonochrome() const { return store_ && store_->isMonochrome(); }
+    // A copy of the pixels; empty when nothing is loaded.
+    [[nodiscard]] Image pixels() const { return store_ ? store_->pixels() : Image(); }
+    // Replaces the pixels of a loaded bitmap with an image of its size.
+    bool setPixels(const Image& image) { return store_ && store_->setPixels(image); }
+    // The backend's store, for its drawing surfaces; null when nothing is loaded.
+    [[nodiscard]] BitmapStore* store() const { return store_.get(); }
 
   private:
-    Image image_;
+    bool adopt(const Image& image, bool monochrome, int id);
+
+    std::unique_ptr<BitmapStore> store_;
     int id_ = 0;
-    bool monochrome_ = false;
-    bool loaded_ = false;
 };
 
 class CFont {
@@ -88,14 +93,15 @@ class CDC {
                 RasterOp rop = RasterOp::Copy);
     bool StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw,
                     int sh, RasterOp rop = RasterOp::Copy);
-    void FillSolidRect(const Rect& rect, Colour colour);
+    void FillSolidRect(const WindowRect& rect, Colour colour);
     void FillSolidRect(int x, int y, int cx, int cy, Colour colour);
     void TextOut(int x, int y, std::string_view text);
-    int DrawText(std::string_view text, const Rect& rect, unsigned format);
+    int DrawText(std::string_view text, const WindowRect& rect, unsigned format);
     void DrawIcon(int x, int y, int iconId);
+    // The picture with white transparent, stretched to `dest` when sizes differ.
+    void DrawTransparent(const WindowRect& dest, CBitmap& picture);
 
     [[nodiscard]] DrawSurface* surface() const { return surface_; }
-    [[nodiscard]] PaintLog* paintLog() const { return surface_ ? surface_->paintLog() : nullptr; }
     [[nodiscard]] Size size() const { return surface_ ? surface_->size() : Size{}; }
 
   protected:

@@ -1,8 +1,21 @@
 #pragma once
-// Messages and their constants. The numbers are the windowing system's own
-// so a backend can pass messages through unchanged; parameters that carry a
-// pointer say so below and point into the sender's memory for the duration
-// of the call.
+// Messages and their constants. The numbers are the windowing system's own,
+// and so are the meanings of their parameters, so a backend passes messages
+// through unchanged, with three rules:
+//
+// - Framework objects never travel where the windowing system carries a
+//   handle. Fonts are set and read by typed calls (WindowSystem::setFont,
+//   WindowSystem::font), not by kSetFont/kGetFont.
+// - kEraseBkgnd, kIconEraseBkgnd and kDrawItem carry framework objects (a
+//   CDC*, a DrawItemInfo*) between the backend and CWnd, where the windowing
+//   system carries its own context and item structure. The backend
+//   translates at its edge: it wraps the system's context in a CDC before
+//   the message reaches CWnd::windowProcedure, and unwraps it again when the
+//   message goes on to the system's default processing or to a window the
+//   framework does not own (carriesFrameworkObject tells which).
+// - Messages of the framework's own are numbered from kApp upwards, where no
+//   system or control message lives. Strings are UTF-8, NUL-terminated;
+//   string parameters point into the sender's memory for the call.
 
 #include <cstdint>
 
@@ -23,10 +36,10 @@ inline constexpr std::uint32_t kSetText = 0x000C;    // l: const char*
 inline constexpr std::uint32_t kPaint = 0x000F;
 inline constexpr std::uint32_t kClose = 0x0010;
 inline constexpr std::uint32_t kEraseBkgnd = 0x0014;  // w: CDC*, result: non-zero if erased
-inline constexpr std::uint32_t kSetCursor = 0x0020;   // w: window under pointer, l: hit | msg << 16
-inline constexpr std::uint32_t kDrawItem = 0x002B;    // w: control id, l: DrawItemInfo*
-inline constexpr std::uint32_t kSetFont = 0x0030;     // w: CFont* kept by the window, l: redraw
-inline constexpr std::uint32_t kGetFont = 0x0031;     // result: the CFont* set, 0 for none
+// The background under a minimised window's icon; w: CDC*.
+inline constexpr std::uint32_t kIconEraseBkgnd = 0x0027;
+inline constexpr std::uint32_t kSetCursor = 0x0020;  // w: window under pointer, l: hit | msg << 16
+inline constexpr std::uint32_t kDrawItem = 0x002B;   // w: control id, l: DrawItemInfo*
 inline constexpr std::uint32_t kQueryDragIcon = 0x0037;  // result: icon id
 inline constexpr std::uint32_t kNcDestroy = 0x0082;
 inline constexpr std::uint32_t kKeyDown = 0x0100;     // w: virtual key
@@ -44,6 +57,7 @@ inline constexpr std::uint32_t kRButtonUp = 0x0205;
 inline constexpr std::uint32_t kContextMenu = 0x007B;
 inline constexpr std::uint32_t kCaptureChanged = 0x0215;  // l: window taking the capture
 inline constexpr std::uint32_t kUser = 0x0400;
+inline constexpr std::uint32_t kApp = 0x8000;
 
 // Control messages. Strings are UTF-8, NUL-terminated.
 inline constexpr std::uint32_t kBmGetCheck = 0x00F0;
@@ -55,7 +69,9 @@ inline constexpr std::uint32_t kBmSetImage = 0x00F7;   // w: 1 (icon), l: icon i
 inline constexpr std::uint32_t kCbAddString = 0x0143;  // l: const char*; result: index
 inline constexpr std::uint32_t kCbGetCount = 0x0146;
 inline constexpr std::uint32_t kCbGetCurSel = 0x0147;
-inline constexpr std::uint32_t kCbGetLbText = 0x0148;  // w: index, l: std::string* (out)
+// w: index, l: char buffer of at least kCbGetLbTextLen + 1 bytes; result: length.
+inline constexpr std::uint32_t kCbGetLbText = 0x0148;
+inline constexpr std::uint32_t kCbGetLbTextLen = 0x0149;  // w: index; result: length or kCbErr
 inline constexpr std::uint32_t kCbResetContent = 0x014B;
 inline constexpr std::uint32_t kCbSetCurSel = 0x014E;  // w: index (-1 clears)
 inline constexpr std::uint32_t kTbmGetPos = 0x0400;
@@ -64,7 +80,14 @@ inline constexpr std::uint32_t kTbmGetRangeMax = 0x0402;
 inline constexpr std::uint32_t kTbmSetPos = 0x0405;    // w: redraw, l: position
 inline constexpr std::uint32_t kTbmSetRange = 0x0406;  // w: redraw, l: min | max << 16
 inline constexpr std::uint32_t kTbmSetTicFreq = 0x0414;
-inline constexpr std::uint32_t kTbmGetTicFreq = 0x0415;  // this framework's own query
+// The framework's own messages.
+inline constexpr std::uint32_t kTbmGetTicFreq = kApp + 1;  // result: the trackbar's tick frequency
+
+// Whether a message carries a framework object (a CDC*, a DrawItemInfo*)
+// that the backend translates at its edge.
+[[nodiscard]] constexpr bool carriesFrameworkObject(std::uint32_t message) {
+    return message == kEraseBkgnd || message == kIconEraseBkgnd || message == kDrawItem;
+}
 }  // namespace msg
 
 // kSize types.
@@ -95,8 +118,13 @@ inline constexpr int kBstPushed = 4;
 inline constexpr int kCbErr = -1;
 
 // Dialog results and standard command ids.
+// The Windows headers define these two as macros of the same values.
+#ifndef IDOK
 inline constexpr int IDOK = 1;
+#endif
+#ifndef IDCANCEL
 inline constexpr int IDCANCEL = 2;
+#endif
 inline constexpr int kIdAppExit = 0xE141;  // 57665
 
 // Show commands.

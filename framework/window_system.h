@@ -5,9 +5,8 @@
 // call only this. Every message for a window goes back through
 // CWnd::windowProcedure, the one static window procedure.
 //
-// Rectangles follow the window convention (right and bottom are the first
-// pixel outside). Window rectangles are screen pixels; a child's position
-// is given in its parent's client pixels.
+// Rectangles are WindowRect: right and bottom are the first pixel outside. Window rectangles are
+// screen pixels; a child's position is given in its parent's client pixels.
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/bitmap_store.h"
 #include "framework/draw_surface.h"
 #include "framework/messages.h"
 #include "platform/platform.h"
 #include "resources/ui/dialog_template.h"
 
 namespace ardwyn {
+
+class CFont;
 
 // --- Tray icon -------------------------------------------------------------
 enum class NotifyAction { Add, Modify, Delete };
@@ -97,31 +99,38 @@ class WindowSystem {
     virtual void enableWindow(WindowId window, bool enable) = 0;
     [[nodiscard]] virtual bool isEnabled(WindowId window) const = 0;
     virtual void setIcon(WindowId window, int iconId, bool big) = 0;
+    // The font the window draws its text in (null: the default font). The
+    // window keeps the pointer; the font must outlive it or be replaced.
+    virtual void setFont(WindowId window, CFont* font, bool redraw) = 0;
+    [[nodiscard]] virtual CFont* font(WindowId window) const = 0;
     // Top-level windows: top-most or not, without moving or resizing.
     virtual void setTopMost(WindowId window, bool topMost) = 0;
     virtual bool setForegroundWindow(WindowId window) = 0;
     [[nodiscard]] virtual WindowId activeWindow() const = 0;
 
     // --- Geometry ------------------------------------------------------------
-    [[nodiscard]] virtual Rect windowRect(WindowId window) const = 0;
+    [[nodiscard]] virtual WindowRect windowRect(WindowId window) const = 0;
     // (0, 0, width, height) of the client area.
-    [[nodiscard]] virtual Rect clientRect(WindowId window) const = 0;
+    [[nodiscard]] virtual WindowRect clientRect(WindowId window) const = 0;
     [[nodiscard]] virtual Point clientToScreen(WindowId window, Point p) const = 0;
     [[nodiscard]] virtual Point screenToClient(WindowId window, Point p) const = 0;
     // Places a child in its parent's client pixels, a top-level window in
     // screen pixels. Sends kSize when the client size changes.
-    virtual void moveWindow(WindowId window, const Rect& rect, bool repaint) = 0;
+    virtual void moveWindow(WindowId window, const WindowRect& rect, bool repaint) = 0;
     [[nodiscard]] virtual WindowId windowFromPoint(Point screen) const = 0;
 
     // --- Painting ------------------------------------------------------------
     // rect null: the whole client area.
-    virtual void invalidate(WindowId window, const Rect* rect, bool erase) = 0;
+    virtual void invalidate(WindowId window, const WindowRect* rect, bool erase) = 0;
     // Paints now if anything is invalid.
     virtual void updateWindow(WindowId window) = 0;
     // Begins painting (sending kEraseBkgnd when the invalidation asked for
     // it); painting ends when the surface is destroyed.
     virtual std::unique_ptr<DrawSurface> beginPaint(WindowId window) = 0;
     virtual std::unique_ptr<DrawSurface> createMemorySurface() = 0;
+    // The backend's store for a bitmap with these pixels (one-bit: black and
+    // white only); null when the system cannot make one.
+    virtual std::unique_ptr<BitmapStore> createBitmap(const Image& pixels, bool monochrome) = 0;
 
     // --- Messages and timers -------------------------------------------------
     virtual LResult sendMessage(WindowId window, std::uint32_t message, WParam w, LParam l) = 0;
@@ -157,6 +166,13 @@ class WindowSystem {
     virtual bool notifyIcon(NotifyAction action, const NotifyIconData& data) = 0;
     // The chosen full path, or nullopt when the user cancelled.
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
+    // A modal message with an OK button, owned by `owner`, for the rare
+    // failure the user must hear about. A backend without one shows nothing.
+    virtual void showMessage(WindowId owner, const std::string& text, const std::string& caption) {
+        (void)owner;
+        (void)text;
+        (void)caption;
+    }
 };
 
 // The backend every framework call goes to; set by the backend's owner.

@@ -147,11 +147,11 @@ void CWnd::SetIcon(int iconId, bool big) {
 }
 
 void CWnd::SetFont(CFont* font, bool redraw) {
-    SendMessage(msg::kSetFont, reinterpret_cast<WParam>(font), redraw ? 1 : 0);
+    if (system()) system()->setFont(hwnd_, font, redraw);
 }
 
 CFont* CWnd::GetFont() const {
-    return reinterpret_cast<CFont*>(SendMessage(msg::kGetFont));
+    return system() ? system()->font(hwnd_) : nullptr;
 }
 
 void CWnd::SetTopMost(bool topMost) {
@@ -164,17 +164,17 @@ bool CWnd::SetForegroundWindow() {
 
 // --- Geometry -------------------------------------------------------------------
 
-Rect CWnd::GetWindowRect() const {
-    return system() ? system()->windowRect(hwnd_) : Rect{};
+WindowRect CWnd::GetWindowRect() const {
+    return system() ? system()->windowRect(hwnd_) : WindowRect{};
 }
-Rect CWnd::GetClientRect() const {
-    return system() ? system()->clientRect(hwnd_) : Rect{};
+WindowRect CWnd::GetClientRect() const {
+    return system() ? system()->clientRect(hwnd_) : WindowRect{};
 }
 
 void CWnd::ClientToScreen(Point& p) const {
     if (system()) p = system()->clientToScreen(hwnd_, p);
 }
-void CWnd::ClientToScreen(Rect& r) const {
+void CWnd::ClientToScreen(WindowRect& r) const {
     Point a = r.topLeft(), b = r.bottomRight();
     ClientToScreen(a);
     ClientToScreen(b);
@@ -183,7 +183,7 @@ void CWnd::ClientToScreen(Rect& r) const {
 void CWnd::ScreenToClient(Point& p) const {
     if (system()) p = system()->screenToClient(hwnd_, p);
 }
-void CWnd::ScreenToClient(Rect& r) const {
+void CWnd::ScreenToClient(WindowRect& r) const {
     Point a = r.topLeft(), b = r.bottomRight();
     ScreenToClient(a);
     ScreenToClient(b);
@@ -191,10 +191,10 @@ void CWnd::ScreenToClient(Rect& r) const {
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint) {
-    MoveWindow(Rect{x, y, x + width, y + height}, repaint);
+    MoveWindow(WindowRect{x, y, x + width, y + height}, repaint);
 }
 
-void CWnd::MoveWindow(const Rect& rect, bool repaint) {
+void CWnd::MoveWindow(const WindowRect& rect, bool repaint) {
     if (system()) system()->moveWindow(hwnd_, rect, repaint);
 }
 
@@ -204,7 +204,7 @@ void CWnd::Invalidate(bool erase) {
     InvalidateRect(nullptr, erase);
 }
 
-void CWnd::InvalidateRect(const Rect* rect, bool erase) {
+void CWnd::InvalidateRect(const WindowRect* rect, bool erase) {
     if (system()) system()->invalidate(hwnd_, rect, erase);
 }
 
@@ -284,6 +284,9 @@ LResult CWnd::WindowProc(std::uint32_t message, WParam w, LParam l) {
             return 0;
         case msg::kEraseBkgnd:
             return OnEraseBkgnd(reinterpret_cast<CDC*>(w)) ? 1 : 0;
+        case msg::kIconEraseBkgnd:
+            OnIconEraseBkgnd(reinterpret_cast<CDC*>(w));
+            return 0;
         case msg::kSize:
             OnSize(w, loWord(static_cast<WParam>(l)), hiWord(static_cast<WParam>(l)));
             return 0;
@@ -356,6 +359,9 @@ void CWnd::OnPaint() {
 }
 bool CWnd::OnEraseBkgnd(CDC*) {
     return Default() != 0;
+}
+void CWnd::OnIconEraseBkgnd(CDC*) {
+    Default();
 }
 void CWnd::OnSize(WParam, int, int) {
     Default();

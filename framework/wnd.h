@@ -26,7 +26,7 @@ struct DrawItemInfo {
     WindowId item = kNoWindow;
     std::uint32_t itemState = 0;  // kOds* flags
     CDC* dc = nullptr;
-    Rect itemRect;
+    WindowRect itemRect;
 };
 
 class CWnd {
@@ -80,19 +80,19 @@ class CWnd {
     bool SetForegroundWindow();
 
     // --- Geometry ---------------------------------------------------------
-    [[nodiscard]] Rect GetWindowRect() const;
-    [[nodiscard]] Rect GetClientRect() const;
+    [[nodiscard]] WindowRect GetWindowRect() const;
+    [[nodiscard]] WindowRect GetClientRect() const;
     void ClientToScreen(Point& p) const;
-    void ClientToScreen(Rect& r) const;
+    void ClientToScreen(WindowRect& r) const;
     void ScreenToClient(Point& p) const;
-    void ScreenToClient(Rect& r) const;
+    void ScreenToClient(WindowRect& r) const;
     // In the parent's client pixels (screen pixels for a top-level window).
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
-    void MoveWindow(const Rect& rect, bool repaint = true);
+    void MoveWindow(const WindowRect& rect, bool repaint = true);
 
     // --- Painting ----------------------------------------------------------
     void Invalidate(bool erase = true);
-    void InvalidateRect(const Rect* rect, bool erase = true);
+    void InvalidateRect(const WindowRect* rect, bool erase = true);
     void UpdateWindow();
 
     // --- Timers and messages ----------------------------------------------
@@ -129,6 +129,7 @@ class CWnd {
     virtual void OnTimer(std::uintptr_t id);
     virtual void OnPaint();
     virtual bool OnEraseBkgnd(CDC* dc);  // true: background erased
+    virtual void OnIconEraseBkgnd(CDC* dc);
     virtual void OnSize(WParam type, int cx, int cy);
     virtual void OnSysCommand(WParam id, LParam l);
     virtual void OnClose();

@@ -1,5 +1,6 @@
 #include "imaging/bmp.h"
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -171,29 +172,54 @@ std::vector<std::uint8_t> encodeBmp(const Image& image) {
     return out;
 }
 
-std::optional<Image> readBmp(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fail(error, "cannot open the file");
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff end = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (end < 0 || !in) {
-        fail(error, "cannot read the file");
-        return std::nullopt;
-    }
-    const auto fileSize = static_cast<std::uint64_t>(end);
+namespace {
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(
-        std::min<std::uint64_t>(fileSize, fileHeaderSize + largestInfoHeaderSize)));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+// An open BMP file whose headers have been read and checked.
+struct OpenedBmp {
+    std::ifstream in;
+    std::uint64_t fileSize = 0;
+    std::vector<std::uint8_t> bytes;  // the headers read so far
     Layout layout;
-    if (!in || !parseLayout(bytes, layout, error)) {
-        if (!in) fail(error, "cannot read the file");
-        return std::nullopt;
-    }
+};
+
+// Opens only regular files: a pipe or a device could block for ever or never end.
+bool openBmp(const std::string& path, OpenedBmp& file, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::path(path), ec);
+    if (status.type() == fs::file_type::not_found) return fail(error, "cannot open the file");
+    if (ec || status.type() != fs::file_type::regular) return fail(error, "not a regular file");
+    file.in.open(path, std::ios::binary);
+    if (!file.in) return fail(error, "cannot open the file");
+    file.in.seekg(0, std::ios::end);
+    const std::streamoff end = file.in.tellg();
+    file.in.seekg(0, std::ios::beg);
+    if (end < 0 || !file.in) return fail(error, "cannot read the file");
+    file.fileSize = static_cast<std::uint64_t>(end);
+
+    file.bytes.resize(static_cast<std::size_t>(
+        std::min<std::uint64_t>(file.fileSize, fileHeaderSize + largestInfoHeaderSize)));
+    file.in.read(reinterpret_cast<char*>(file.bytes.data()),
+                 static_cast<std::streamsize>(file.bytes.size()));
+    if (!file.in) return fail(error, "cannot read the file");
+    return parseLayout(file.bytes, file.layout, error);
+}
+
+}  // namespace
+
+std::optional<BmpInfo> readBmpInfo(const std::string& path, std::string* error) {
+    OpenedBmp file;
+    if (!openBmp(path, file, error)) return std::nullopt;
+    return BmpInfo{file.layout.width, file.layout.height, file.layout.bitsPerPixel};
+}
+
+std::optional<Image> readBmp(const std::string& path, std::string* error) {
+    OpenedBmp file;
+    if (!openBmp(path, file, error)) return std::nullopt;
+    std::ifstream& in = file.in;
+    const std::uint64_t fileSize = file.fileSize;
+    std::vector<std::uint8_t>& bytes = file.bytes;
+    const Layout& layout = file.layout;
     const std::uint64_t needed = layout.fileBytesNeeded();
     if (fileSize < needed) {
         fail(error, truncatedMessage(needed, fileSize));

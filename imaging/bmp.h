@@ -27,8 +27,22 @@ inline constexpr std::int32_t maxBmpDimension = 16384;
 // The bytes of a 24-bit bottom-up BMP file of the image; empty for an empty image.
 [[nodiscard]] std::vector<std::uint8_t> encodeBmp(const Image& image);
 
+// The size and depth a BMP file's headers announce.
+struct BmpInfo {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    int bitsPerPixel = 0;
+};
+
+// Reads and checks only the headers of a BMP file, never its pixels, so a
+// caller can refuse a picture before paying for it. Like readBmp, opens only
+// regular files.
+[[nodiscard]] std::optional<BmpInfo> readBmpInfo(const std::string& path,
+                                                 std::string* error = nullptr);
+
 // Reads a BMP file. Only as many bytes as the header announces are read, so a
-// huge or bogus file costs no more than its valid dimensions allow.
+// huge or bogus file costs no more than its valid dimensions allow. Anything
+// but a regular file (a pipe, a device, a folder) is refused unopened.
 [[nodiscard]] std::optional<Image> readBmp(const std::string& path, std::string* error = nullptr);
 
 // Writes the image as a 24-bit BMP file, replacing any existing file.

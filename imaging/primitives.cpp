@@ -81,13 +81,14 @@ bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, 
 bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBottom, int tolerance,
                 Point& found) {
     const int tol = effectiveTolerance(image, tolerance);
-    const std::int32_t x1 = std::min(rect.right, image.width());
-    const std::int32_t y1 = std::min(rect.bottom, image.height());
     if (rect.left >= image.width() || rect.top >= image.height()) return false;
     found = Point::none();
-    // Negative near edges are clipped too, so nothing outside the image is read.
+    // Every edge is clipped to the image, near edges at 0 too, so nothing
+    // outside it is read; after clipping no step below can overflow.
     const std::int32_t x0 = std::max(rect.left, 0);
     const std::int32_t y0 = std::max(rect.top, 0);
+    const std::int32_t x1 = std::max(std::min(rect.right, image.width()), x0);
+    const std::int32_t y1 = std::max(std::min(rect.bottom, image.height()), y0);
     auto scanRow = [&](std::int32_t y) {
         const Colour* row = image.scanline(y);
         for (std::int32_t x = x0; x < x1; ++x) {

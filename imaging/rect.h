@@ -1,8 +1,8 @@
 #pragma once
 // Rectangles (left, top, right, bottom) that include all four edges, so a
 // rectangle is width() = right - left + 1 by height() = bottom - top + 1 pixels.
-// Window rectangles as the windowing system reports them use the same four
-// numbers; outerWidth()/outerHeight() give their right - left and bottom - top.
+// Image, screen and board rectangles are of this kind; window rectangles have
+// their own type (imaging/window_rect.h).
 
 #include <cstdint>
 
@@ -19,9 +19,6 @@ struct Rect {
     // Inclusive pixel counts.
     [[nodiscard]] constexpr std::int32_t width() const { return right - left + 1; }
     [[nodiscard]] constexpr std::int32_t height() const { return bottom - top + 1; }
-    // Differences of the edges, as a window rectangle's width and height are counted.
-    [[nodiscard]] constexpr std::int32_t outerWidth() const { return right - left; }
-    [[nodiscard]] constexpr std::int32_t outerHeight() const { return bottom - top; }
 
     [[nodiscard]] constexpr Point topLeft() const { return {left, top}; }
     [[nodiscard]] constexpr Point bottomRight() const { return {right, bottom}; }

@@ -59,20 +59,25 @@ std::vector<std::string> TemplateLibrary::loadOverrides(const std::string& folde
 
     for (auto& [id, picture] : pictures_) {
         const fs::path file = fs::path(folder) / (std::to_string(id) + ".bmp");
-        if (!fs::exists(file, ec)) continue;
+        const fs::file_status status = fs::symlink_status(file, ec);
+        if (status.type() == fs::file_type::not_found) continue;
         const std::string name = file.generic_string();
+        // The headers first: a picture of the wrong depth or size is refused
+        // before its pixels are read (and a pipe or folder is never opened).
         std::string error;
-        std::optional<Image> loaded = readBmp(file.string(), &error);
-        if (!loaded) {
+        const std::optional<BmpInfo> info = readBmpInfo(file.string(), &error);
+        if (!info) {
             messages.push_back(name + ": " + error);
-        } else if (loaded->bitsPerPixel() != 24) {
+        } else if (info->bitsPerPixel != 24) {
             messages.push_back(name + ": expected a 24-bit picture, found " +
-                               std::to_string(loaded->bitsPerPixel()) + "-bit");
-        } else if (loaded->size() != picture.size()) {
+                               std::to_string(info->bitsPerPixel) + "-bit");
+        } else if (info->width != picture.width() || info->height != picture.height()) {
             messages.push_back(name + ": expected " + sizeText(picture.width(), picture.height()) +
-                               ", found " + sizeText(loaded->width(), loaded->height()));
-        } else {
+                               ", found " + sizeText(info->width, info->height));
+        } else if (std::optional<Image> loaded = readBmp(file.string(), &error)) {
             picture = std::move(*loaded);
+        } else {
+            messages.push_back(name + ": " + error);
         }
     }
     return messages;

@@ -16,7 +16,6 @@ namespace {
 constexpr std::uint32_t kRestoreMs = 20;
 constexpr std::uint32_t kMoveSettleMs = 50;
 constexpr std::uint32_t kElementSettleMs = 0;
-constexpr std::uint32_t kPaceUnitMs = 301;
 // Half the side of the square clicked around a move point.
 constexpr std::int32_t kMovePointReach = 3;
 
@@ -55,8 +54,7 @@ void playElement(GameScreen& screen, int code) {
 }
 
 std::uint32_t pauseMs() {
-    const int speed = settings().PlaySpeed;
-    return speed > 0 ? static_cast<std::uint32_t>(speed) * kPaceUnitMs : 0;
+    return playPaceMs(settings());
 }
 
 }  // namespace

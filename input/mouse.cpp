@@ -56,9 +56,16 @@ bool clickInRect(Platform& platform, WindowId window, const Rect& rect, std::uin
 
     const Point target{jitter(rect.left, rect.right), jitter(rect.top, rect.bottom)};
     if (!platform.isWindow(window)) return false;
+    // A press goes to whatever window shows at the point. When another one
+    // covers it (the assistant's own top-most dialog, say), it would be
+    // clicked instead of the game: nothing is sent then.
+    const Point onScreen = windowToScreen(platform, window, target);
+    if (topLevelAncestor(platform, platform.windowFromPoint(onScreen)) !=
+        topLevelAncestor(platform, window))
+        return false;
 
     const Point saved = platform.cursorPos();
-    moveMouseAbsolute(platform, windowToScreen(platform, window, target));
+    moveMouseAbsolute(platform, onScreen);
     if (settleMs > 0) platform.sleepMs(settleMs);
 
     platform.sendMouseInput(MouseInput{0, 0, downFlag});

@@ -24,7 +24,8 @@ void moveMouseAbsolute(Platform& platform, Point screenPoint);
 // Clicks the primary button once at a random point of `rect` (window
 // coordinates, never on its right or bottom edge), waiting settleMs after
 // the move and restoreMs after the release, then puts the pointer back.
-// False, with no input sent, when the window no longer exists.
+// False, with no input sent, when the window no longer exists or another
+// window covers the chosen point.
 bool clickInRect(Platform& platform, WindowId window, const Rect& rect, std::uint32_t restoreMs,
                  std::uint32_t settleMs);
 

@@ -14,6 +14,7 @@
 #include "imaging/image.h"
 #include "imaging/point.h"
 #include "imaging/rect.h"
+#include "imaging/window_rect.h"
 #include "platform/window_id.h"
 
 namespace ardwyn {
@@ -72,7 +73,7 @@ class Platform {
     // The minimised state (style bit of a top-level window).
     [[nodiscard]] virtual bool isMinimised(WindowId window) const = 0;
     // Outer rectangle in screen pixels; all zero for a window that does not exist.
-    [[nodiscard]] virtual Rect windowRect(WindowId window) const = 0;
+    [[nodiscard]] virtual WindowRect windowRect(WindowId window) const = 0;
     [[nodiscard]] virtual WindowId desktopWindow() const = 0;
     // The window at a screen point (the deepest visible child), or kNoWindow.
     [[nodiscard]] virtual WindowId windowFromPoint(Point screenPoint) const = 0;

@@ -35,9 +35,12 @@ bool overlaps(const Image& image, const Rect& rect) {
 void Capture::captureWindow(WindowId window) {
     image_ = Image();
     if (!platform_.isWindow(window)) return;
-    const Rect outer = platform_.windowRect(window);
-    if (!isSensible(outer)) return;
-    image_ = platform_.captureScreen(outer);
+    // The capture takes the window's right and bottom edges too, one pixel
+    // past the window on each side.
+    const WindowRect outer = platform_.windowRect(window);
+    const Rect withEdges{outer.left, outer.top, outer.right, outer.bottom};
+    if (!isSensible(withEdges)) return;
+    image_ = platform_.captureScreen(withEdges);
 }
 
 Image Capture::cropCapture(WindowId window, const Rect& rect) const {

@@ -79,9 +79,9 @@ bool GameScreen::locateGame() {
         return false;
     }
 
-    const Rect windowRect = platform.windowRect(gameWindow);
-    if (windowRect.outerWidth() != s.lastWindowRect.outerWidth() ||
-        windowRect.outerHeight() != s.lastWindowRect.outerHeight()) {
+    const WindowRect windowRect = platform.windowRect(gameWindow);
+    if (windowRect.width() != s.lastWindowRect.width() ||
+        windowRect.height() != s.lastWindowRect.height()) {
         s.areaTracked = false;
     }
     s.lastWindowRect = windowRect;
@@ -93,8 +93,8 @@ bool GameScreen::locateGame() {
     s.searchCycle = s.searchCycle + 1;
     if (s.searchCycle > kLastUntrackedCycle) s.searchCycle = 1;
     if (s.areaTracked) s.searchCycle = kTrackingCycle;
-    const int w = windowRect.outerWidth();
-    const int h = windowRect.outerHeight();
+    const int w = windowRect.width();
+    const int h = windowRect.height();
     const Rect region = searchRegion(s.searchCycle, w, h, s.lastAnchorHit);
 
     if (!reuseCapture) capture.captureWindow(gameWindow);

@@ -45,7 +45,7 @@ struct SearchState {
     bool areaTracked = false;
     int searchCycle = 0;
     Point lastAnchorHit{};
-    Rect lastWindowRect{};
+    WindowRect lastWindowRect{};
     WindowId lastSearchWindow = kNoWindow;
     bool anchorInLeftThird = false;
     bool tealFrameScreenActive = false;

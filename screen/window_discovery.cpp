@@ -62,10 +62,10 @@ void sendZoomReset(Platform& platform) {
     platform.sendKeyInput({virtual_keys::kControl, true});
 }
 
-std::int64_t widthOf(const Rect& r) {
+std::int64_t widthOf(const WindowRect& r) {
     return static_cast<std::int64_t>(r.right) - r.left;
 }
-std::int64_t heightOf(const Rect& r) {
+std::int64_t heightOf(const WindowRect& r) {
     return static_cast<std::int64_t>(r.bottom) - r.top;
 }
 
@@ -78,7 +78,7 @@ std::int32_t toWindowSize(std::int64_t size) {
 // Resizes the game window so that the page area gets kPageWidth and the
 // wanted height. The height is corrected first, with a few pixels of
 // extra width; the width follows on a later pass.
-void fitPageArea(Platform& platform, WindowId window, const Rect& win, const Rect& page,
+void fitPageArea(Platform& platform, WindowId window, const WindowRect& win, const WindowRect& page,
                  std::int64_t wantedPageHeight) {
     const std::int64_t neededWidth = widthOf(win) - widthOf(page) + kPageWidth;
     if (heightOf(page) != wantedPageHeight) {
@@ -148,7 +148,7 @@ void GameScreen::normaliseBrowser() {
     } else if (discovery.homeIconSeen && platform.isWindow(gameWindow)) {
         const std::string cls = platform.className(gameWindow, kCandidateClassChars);
         if (takesPageResize(platform, gameWindow, cls)) {
-            const Rect win = platform.windowRect(gameWindow);
+            const WindowRect win = platform.windowRect(gameWindow);
             if (const WindowId page =
                     findDescendantByClass(platform, gameWindow, {kChromiumPage}, {}, false);
                 page != kNoWindow) {
@@ -156,7 +156,7 @@ void GameScreen::normaliseBrowser() {
             } else if (const WindowId appPage =
                            findDescendantByClass(platform, gameWindow, {kAppFramePage}, {}, false);
                        appPage != kNoWindow) {
-                const Rect pageRect = platform.windowRect(appPage);
+                const WindowRect pageRect = platform.windowRect(appPage);
                 const std::int64_t wantedHeight =
                     static_cast<std::int64_t>(discovery.homeIconPoint.y) + win.top - pageRect.top +
                     kPageBelowHomeIcon;

@@ -80,10 +80,10 @@ std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
 }
 
 // Edge differences without the overflow a hostile rectangle could cause.
-std::int64_t outerWidth64(const Rect& r) {
+std::int64_t outerWidth64(const WindowRect& r) {
     return static_cast<std::int64_t>(r.right) - r.left;
 }
-std::int64_t outerHeight64(const Rect& r) {
+std::int64_t outerHeight64(const WindowRect& r) {
     return static_cast<std::int64_t>(r.bottom) - r.top;
 }
 
@@ -142,7 +142,7 @@ std::vector<WindowId> candidateWindows(const Platform& platform) {
         if (isSkippedWindowClass(platform.className(window, kCandidateClassChars), title)) {
             continue;
         }
-        const Rect r = platform.windowRect(window);
+        const WindowRect r = platform.windowRect(window);
         if (outerWidth64(r) > kMinCandidateWidth && outerHeight64(r) > kMinCandidateHeight) {
             candidates.push_back(window);
         }
@@ -163,7 +163,7 @@ WindowId findDescendantByText(const Platform& platform, WindowId window,
 }
 
 Point windowToScreen(const Platform& platform, WindowId window, Point windowPoint) {
-    const Rect r = platform.windowRect(window);
+    const WindowRect r = platform.windowRect(window);
     return {saturatingAdd(r.left, windowPoint.x), saturatingAdd(r.top, windowPoint.y)};
 }
 
@@ -180,7 +180,7 @@ WindowId topLevelAncestor(const Platform& platform, WindowId window) {
 }
 
 bool isInsideWindow(const Platform& platform, WindowId window, Point windowPoint) {
-    const Rect r = platform.windowRect(window);
+    const WindowRect r = platform.windowRect(window);
     return windowPoint.x >= 0 && windowPoint.x <= outerWidth64(r) && windowPoint.y >= 0 &&
            windowPoint.y <= outerHeight64(r);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check: formatting, the
-# Windows cross-build, the threaded tests under ThreadSanitizer, all tests
-# under AddressSanitizer + UndefinedBehaviorSanitizer, and all tests in the
-# release build (whose summary closes the output).
+# Windows cross-build with its tests under Wine, the threaded tests under
+# ThreadSanitizer, all tests under AddressSanitizer + UndefinedBehaviorSanitizer,
+# a short run of every fuzz target, and all tests in the release build (whose
+# summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +14,9 @@ scripts/check-format.sh
 echo "== Windows cross-build (mingw-w64)"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j "$jobs"
+
+echo "== Windows programs under Wine"
+scripts/wine-tests.sh
 
 echo "== ThreadSanitizer: threaded tests"
 cmake --preset tsan >/dev/null
@@ -25,6 +29,9 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== Fuzz targets: 12 seconds each"
+scripts/fuzz.sh 12
 
 echo "== Release: all tests"
 cmake --preset release >/dev/null

@@ -42,7 +42,7 @@ bool CConfig::writeText(std::string_view section, std::string_view key,
     return writeIniText(path_, section, key, text);
 }
 
-bool CConfig::writeAll(std::span<const IniAssignment> assignments) const {
+IniWriteResult CConfig::writeAll(std::span<const IniAssignment> assignments) const {
     return writeIniValues(path_, assignments);
 }
 

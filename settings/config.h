@@ -46,8 +46,9 @@ class CConfig {
     // False when nothing was stored; the file is then as it was.
     bool writeInt(std::string_view section, std::string_view key, int value) const;
     bool writeText(std::string_view section, std::string_view key, std::string_view text) const;
-    // Several keys in one replacement of the file: all of them or none.
-    bool writeAll(std::span<const IniAssignment> assignments) const;
+    // Several keys in one replacement of the file; one that cannot be written
+    // is left out and named in the result.
+    IniWriteResult writeAll(std::span<const IniAssignment> assignments) const;
 
   private:
     struct IniPath {};

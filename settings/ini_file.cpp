@@ -1,11 +1,15 @@
 #include "settings/ini_file.h"
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
+
+#include "settings/ini_storage.h"
 
 namespace ardwyn {
 namespace {
@@ -120,39 +124,60 @@ IniDocument loadDocument(const std::string& file) {
     return IniDocument::parse(bytes);
 }
 
-// Writes `bytes` to a temporary file beside `target` and renames it over the
-// target, so a failure at any point leaves the target as it was.
-bool replaceFile(const fs::path& target, const std::string& bytes) {
-    fs::path temp = target;
-    temp += ".tmp";
-    std::error_code ec;
-    // A stale temporary file (or a link planted there) is removed first so the
-    // write cannot land anywhere else; a directory in its way is left alone.
-    const fs::file_status tempStatus = fs::symlink_status(temp, ec);
-    if (tempStatus.type() == fs::file_type::directory) return false;
-    if (tempStatus.type() != fs::file_type::not_found) {
-        fs::remove(temp, ec);
-        if (ec) return false;
-    }
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        const bool written = static_cast<bool>(out);
-        out.close();
-        if (!written || out.fail()) {
-            fs::remove(temp, ec);
-            return false;
+// Another copy saving at the same moment gets this long to finish first.
+constexpr auto kSaveLockPatience = std::chrono::seconds(5);
+
+fs::path lockPathFor(const fs::path& file) {
+    fs::path lock = file;
+    lock += ".lock";
+    return lock;
+}
+
+std::string inQuotes(std::string_view text) {
+    std::string out = "\"";
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
+
+// The assignments that can be written; the others are named in `result`.
+std::vector<const IniAssignment*> writableAssignments(std::span<const IniAssignment> assignments,
+                                                      IniWriteResult& result) {
+    std::vector<const IniAssignment*> writable;
+    for (const IniAssignment& a : assignments) {
+        const std::string_view why = unwritableReason(a.section, a.key, a.value);
+        if (why.empty()) {
+            writable.push_back(&a);
+            continue;
         }
+        result.refusedKeys.push_back(a.key);
+        if (!result.error.empty()) result.error += "; ";
+        result.error += inQuotes(a.key) + " was not saved: " + std::string(why);
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
+    return writable;
+}
+
+// Under the save lock: reads the file, applies `writable` and stores it.
+std::string storeAssignments(const fs::path& path,
+                             const std::vector<const IniAssignment*>& writable) {
+    const ini_storage::Protection protection = ini_storage::protectionOf(path);
+    if (protection == ini_storage::Protection::NotAFile) return "it is not a regular file";
+    if (protection == ini_storage::Protection::ReadOnly) return "the file is read-only";
+    std::string old;
+    const FileRead state = readWholeFile(path, old);
+    if (state == FileRead::Failed) return "the file cannot be read";
+    IniDocument doc = IniDocument::parse(old);
+    if (doc.isUtf16()) return "the file is in UTF-16, which is kept as it is";
+    for (const IniAssignment* a : writable) doc.set(a->section, a->key, a->value);
+    const std::string bytes = doc.serialise();
+    if (state == FileRead::Ok && bytes == old) return {};
+    ini_storage::StoreResult stored = ini_storage::replaceWithNewFile(path, bytes);
+    // A folder that takes no new file may still hold a writable file.
+    if (stored.outcome == ini_storage::Stored::FolderRefused && state == FileRead::Ok) {
+        stored = ini_storage::overwriteInPlace(path, bytes);
     }
-    return true;
+    if (stored.outcome == ini_storage::Stored::Done) return {};
+    return stored.reason.empty() ? std::string("the file cannot be written") : stored.reason;
 }
 
 }  // namespace
@@ -263,21 +288,33 @@ std::string IniDocument::serialise() const {
     return out;
 }
 
-bool isValidIniAssignment(std::string_view section, std::string_view key, std::string_view value) {
+std::string_view unwritableReason(std::string_view section, std::string_view key,
+                                  std::string_view value) {
     constexpr std::string_view kLineBreaking{"\r\n\0", 3};
     const auto outerBlank = [](std::string_view name) {
         return name.front() == ' ' || name.front() == '\t' || name.back() == ' ' ||
                name.back() == '\t';
     };
-    if (section.empty() || key.empty()) return false;
-    if (section.find_first_of(kLineBreaking) != std::string_view::npos ||
-        key.find_first_of(kLineBreaking) != std::string_view::npos ||
-        value.find_first_of(kLineBreaking) != std::string_view::npos) {
-        return false;
+    if (value.find_first_of(kLineBreaking) != std::string_view::npos) {
+        return "its value holds a line break or a NUL character";
     }
-    if (section.find(']') != std::string_view::npos || outerBlank(section)) return false;
-    if (key.find('=') != std::string_view::npos || outerBlank(key)) return false;
-    return key.front() != ';' && key.front() != '#' && key.front() != '[';
+    if (section.empty() || key.empty()) return "an empty name cannot be stored";
+    if (section.find_first_of(kLineBreaking) != std::string_view::npos ||
+        key.find_first_of(kLineBreaking) != std::string_view::npos) {
+        return "its name holds a line break or a NUL character";
+    }
+    if (section.find(']') != std::string_view::npos || outerBlank(section)) {
+        return "its section name cannot be stored";
+    }
+    if (key.find('=') != std::string_view::npos || outerBlank(key) || key.front() == ';' ||
+        key.front() == '#' || key.front() == '[') {
+        return "its key name cannot be stored";
+    }
+    return {};
+}
+
+bool isValidIniAssignment(std::string_view section, std::string_view key, std::string_view value) {
+    return unwritableReason(section, key, value).empty();
 }
 
 int leadingInt(std::string_view text) {
@@ -322,7 +359,7 @@ std::string readIniText(const std::string& file, std::string_view section, std::
 bool writeIniText(const std::string& file, std::string_view section, std::string_view key,
                   std::string_view value) {
     const IniAssignment assignment{std::string(section), std::string(key), std::string(value)};
-    return writeIniValues(file, std::span(&assignment, 1));
+    return writeIniValues(file, std::span(&assignment, 1)).ok();
 }
 
 bool writeIniInt(const std::string& file, std::string_view section, std::string_view key,
@@ -330,26 +367,27 @@ bool writeIniInt(const std::string& file, std::string_view section, std::string_
     return writeIniText(file, section, key, std::to_string(value));
 }
 
-bool writeIniValues(const std::string& file, std::span<const IniAssignment> assignments) {
-    for (const IniAssignment& a : assignments) {
-        if (!isValidIniAssignment(a.section, a.key, a.value)) return false;
-    }
+IniWriteResult writeIniValues(const std::string& file, std::span<const IniAssignment> assignments) {
+    IniWriteResult result;
+    const std::vector<const IniAssignment*> writable = writableAssignments(assignments, result);
+    if (writable.empty()) return result;
     fs::path path = toPath(file);
     std::error_code ec;
     // Write through a link to the file it names instead of replacing the link.
     if (fs::is_symlink(fs::symlink_status(path, ec))) {
         path = fs::canonical(path, ec);
-        if (ec) return false;
+        if (ec) return result.failed("the link does not lead to a file");
     }
-    std::string old;
-    const FileRead state = readWholeFile(path, old);
-    if (state == FileRead::Failed) return false;
-    IniDocument doc = IniDocument::parse(old);
-    if (doc.isUtf16()) return false;
-    for (const IniAssignment& a : assignments) doc.set(a.section, a.key, a.value);
-    const std::string bytes = doc.serialise();
-    if (state == FileRead::Ok && bytes == old) return true;
-    return replaceFile(path, bytes);
+    // Several copies of the program may save at once: each read-modify-write
+    // runs alone, so no copy stores a file that misses another's keys.
+    const ini_storage::SaveLock lock(lockPathFor(path), kSaveLockPatience);
+    if (lock.state() == ini_storage::SaveLock::State::Busy) {
+        return result.failed("another copy of the program keeps the file busy");
+    }
+    const std::string problem = storeAssignments(path, writable);
+    if (!problem.empty()) return result.failed(problem);
+    result.stored = true;
+    return result;
 }
 
 }  // namespace ardwyn

@@ -18,10 +18,14 @@
 //   with a UTF-16 byte-order mark is not understood: it reads as empty and is
 //   never rewritten.
 //
-// Writing rewrites the whole file through a temporary file beside it that is
-// renamed over the old one, so the old file stays intact when anything fails.
-// Only the lines being set change; everything else keeps its bytes. A new
-// file uses CRLF; an existing one keeps its first line ending.
+// Writing rewrites the whole file through a new file of a unique name beside
+// it, flushed to disk and renamed over the old one, so the old file stays
+// intact when anything fails; the file keeps its permissions. A read-only
+// file is refused; a folder that takes no new file gets an in-place write.
+// The read-modify-write of each save holds a lock on "<file>.lock", so copies
+// of the program saving at once never drop each other's keys. Only the lines
+// being set change; everything else keeps its bytes. A new file uses CRLF; an
+// existing one keeps its first line ending.
 
 #include <cstddef>
 #include <optional>
@@ -73,9 +77,12 @@ class IniDocument {
     bool utf16_ = false;
 };
 
-// A name or value that would break the line structure (empty names, line
-// breaks, NUL, '=' in a key, ']' in a section, outer blanks in a name, a key
-// that reads as a comment or section) cannot be written.
+// Why an assignment cannot be written, or empty when it can: a name or value
+// that would break the line structure (empty names, line breaks, NUL, '=' in a
+// key, ']' in a section, outer blanks in a name, a key that reads as a comment
+// or section).
+[[nodiscard]] std::string_view unwritableReason(std::string_view section, std::string_view key,
+                                                std::string_view value);
 [[nodiscard]] bool isValidIniAssignment(std::string_view section, std::string_view key,
                                         std::string_view value);
 
@@ -92,6 +99,23 @@ class IniDocument {
 [[nodiscard]] std::string readIniText(const std::string& file, std::string_view section,
                                       std::string_view key, std::string_view defaultValue);
 
+// What a save did: whether the writable assignments reached the file, which
+// keys were left out because they cannot be written, and why not everything
+// was stored.
+struct IniWriteResult {
+    bool stored = false;
+    std::vector<std::string> refusedKeys;
+    std::string error;  // empty when everything was stored
+
+    [[nodiscard]] bool ok() const { return stored && refusedKeys.empty(); }
+    IniWriteResult& failed(std::string_view reason) {
+        stored = false;
+        if (!error.empty()) error += "; ";
+        error.append(reason);
+        return *this;
+    }
+};
+
 // Each returns false, leaving the file as it was, when the assignment is
 // invalid, the existing file cannot be read, or the new one cannot be stored.
 // A missing file is created (its folder must exist).
@@ -99,7 +123,9 @@ bool writeIniText(const std::string& file, std::string_view section, std::string
                   std::string_view value);
 bool writeIniInt(const std::string& file, std::string_view section, std::string_view key,
                  int value);
-// All assignments in order, stored at once: either all or none reach the file.
-bool writeIniValues(const std::string& file, std::span<const IniAssignment> assignments);
+// All writable assignments in order, stored at once; one that cannot be
+// written is left out (its key keeps its old value) and does not block the
+// others.
+IniWriteResult writeIniValues(const std::string& file, std::span<const IniAssignment> assignments);
 
 }  // namespace ardwyn

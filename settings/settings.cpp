@@ -1,7 +1,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace ardwyn {
 
@@ -10,28 +10,66 @@ Settings& settings() {
     return values;
 }
 
-Settings readSettings(const CConfig& config) {
+std::span<const SettingField> settingFields() {
     using namespace ini_keys;
-    const Settings defaults;
-    const auto readBool = [&](std::string_view section, std::string_view key, bool fallback) {
-        return config.readInt(section, key, fallback ? 1 : 0) != 0;
+    static const SettingField fields[] = {
+        {kSpeed, kPlaySpeed, "PlaySpeed", &Settings::PlaySpeed},
+        {kGeneral, kAlwaysHint, "AlwaysHint", &Settings::AlwaysHint},
+        {kGeneral, kMinimizeToTray, "MinimizeToTray", &Settings::MinimizeToTray},
+        {kGeneral, kAlwaysOnTop, "AlwaysOnTop", &Settings::AlwaysOnTop},
+        {kAutoPlay, kAlwaysPlayAgain, "AlwaysPlayAgain", &Settings::AlwaysPlayAgain},
+        {kAutoPlay, kPlayTime, "PlayTime", &Settings::PlayTime},
+        {kSound, kPlaySoundOnStart2, "PlaySoundOnStart2", &Settings::PlaySoundOnStart2},
+        {kSound, kSoundFile, "SoundFile", &Settings::SoundFile},
+        {kGame, kOutOfTime, "outoftime", &Settings::outoftime},
+        {kAutoPlay, kJoiningPlayer, "JoiningPlayer", &Settings::JoiningPlayer},
+        {kAutoPlay, kMissingPlayer, "MissingPlayer", &Settings::MissingPlayer},
     };
-    Settings values;
-    values.PlaySpeed = config.readInt(kSpeed, kPlaySpeed, defaults.PlaySpeed);
-    values.AlwaysHint = readBool(kGeneral, kAlwaysHint, defaults.AlwaysHint);
-    values.MinimizeToTray = readBool(kGeneral, kMinimizeToTray, defaults.MinimizeToTray);
-    values.AlwaysOnTop = readBool(kGeneral, kAlwaysOnTop, defaults.AlwaysOnTop);
-    values.AlwaysPlayAgain = readBool(kAutoPlay, kAlwaysPlayAgain, defaults.AlwaysPlayAgain);
-    values.PlayTime = config.readInt(kAutoPlay, kPlayTime, defaults.PlayTime);
-    values.PlaySoundOnStart2 = readBool(kSound, kPlaySoundOnStart2, defaults.PlaySoundOnStart2);
-    values.SoundFile = config.readText(kSound, kSoundFile, defaults.SoundFile);
-    values.outoftime = readBool(kGame, kOutOfTime, defaults.outoftime);
-    values.JoiningPlayer = readBool(kAutoPlay, kJoiningPlayer, defaults.JoiningPlayer);
-    values.MissingPlayer = readBool(kAutoPlay, kMissingPlayer, defaults.MissingPlayer);
+    return fields;
+}
 
-    if (values.PlaySpeed < kMinPlaySpeed || values.PlaySpeed > kMaxPlaySpeed) {
-        values.PlaySpeed = kDefaultPlaySpeed;
+std::string storedText(const Settings& values, const SettingField& field) {
+    struct Text {
+        const Settings& values;
+        std::string operator()(int Settings::*m) const { return std::to_string(values.*m); }
+        std::string operator()(bool Settings::*m) const { return values.*m ? "1" : "0"; }
+        std::string operator()(std::string Settings::*m) const { return values.*m; }
+    };
+    return std::visit(Text{values}, field.member);
+}
+
+int playSpeedInRange(int speed) {
+    return speed < kMinPlaySpeed || speed > kMaxPlaySpeed ? kDefaultPlaySpeed : speed;
+}
+
+void applyPlaySpeedRange(Settings& values) {
+    values.PlaySpeed = playSpeedInRange(values.PlaySpeed);
+}
+
+std::uint32_t playPaceMs(const Settings& values) {
+    return static_cast<std::uint32_t>(playSpeedInRange(values.PlaySpeed)) * kPlayPaceUnitMs;
+}
+
+Settings readSettings(const CConfig& config) {
+    struct Read {
+        const CConfig& config;
+        const SettingField& field;
+        Settings& values;
+        void operator()(int Settings::*m) const {
+            values.*m = config.readInt(field.section, field.key, values.*m);
+        }
+        void operator()(bool Settings::*m) const {
+            values.*m = config.readInt(field.section, field.key, values.*m ? 1 : 0) != 0;
+        }
+        void operator()(std::string Settings::*m) const {
+            values.*m = config.readText(field.section, field.key, values.*m);
+        }
+    };
+    Settings values;  // each read falls back to the default it holds
+    for (const SettingField& field : settingFields()) {
+        std::visit(Read{config, field, values}, field.member);
     }
+    applyPlaySpeedRange(values);
     applyPlayAgainCorrection(values);
     return values;
 }
@@ -50,31 +88,25 @@ void applyPlayAgainCorrection() {
     applyPlayAgainCorrection(settings());
 }
 
-bool writeSettings(const CConfig& config, const Settings& values) {
-    using namespace ini_keys;
-    const auto entry = [](std::string_view section, std::string_view key, std::string value) {
-        return IniAssignment{std::string(section), std::string(key), std::move(value)};
-    };
-    const auto number = [](int value) { return std::to_string(value); };
-    const auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
-    const std::array assignments{
-        entry(kSpeed, kPlaySpeed, number(values.PlaySpeed)),
-        entry(kGeneral, kAlwaysHint, flag(values.AlwaysHint)),
-        entry(kGeneral, kMinimizeToTray, flag(values.MinimizeToTray)),
-        entry(kGeneral, kAlwaysOnTop, flag(values.AlwaysOnTop)),
-        entry(kAutoPlay, kAlwaysPlayAgain, flag(values.AlwaysPlayAgain)),
-        entry(kAutoPlay, kPlayTime, number(values.PlayTime)),
-        entry(kSound, kPlaySoundOnStart2, flag(values.PlaySoundOnStart2)),
-        entry(kSound, kSoundFile, values.SoundFile),
-        entry(kAutoPlay, kJoiningPlayer, flag(values.JoiningPlayer)),
-        entry(kAutoPlay, kMissingPlayer, flag(values.MissingPlayer)),
-        entry(kGame, kOutOfTime, flag(values.outoftime)),
-    };
+IniWriteResult writeSettings(const CConfig& config, const Settings& values) {
+    std::vector<IniAssignment> assignments;
+    for (const SettingField& field : settingFields()) {
+        assignments.push_back(
+            {std::string(field.section), std::string(field.key), storedText(values, field)});
+    }
     return config.writeAll(assignments);
 }
 
-bool saveSettings(const std::string& exePath) {
+IniWriteResult saveSettings(const std::string& exePath) {
     return writeSettings(CConfig(exePath), settings());
+}
+
+std::string saveFailureText(const CConfig& config, const IniWriteResult& result) {
+    if (result.ok()) return {};
+    std::string text = result.stored
+                           ? "The other settings were saved to " + config.path() + ", but "
+                           : "The settings could not be saved to " + config.path() + ": ";
+    return text + result.error + ".";
 }
 
 namespace {

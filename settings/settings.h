@@ -3,8 +3,11 @@
 // load from and save to the settings file, and the sound-path resolution.
 // The values belong to the user-interface thread; no other thread reads them.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "settings/config.h"
 
@@ -34,6 +37,9 @@ inline constexpr std::string_view kMissingPlayer = "MissingPlayer";
 inline constexpr int kDefaultPlaySpeed = 2;
 inline constexpr int kMinPlaySpeed = 1;
 inline constexpr int kMaxPlaySpeed = 10;
+// One step of the play pace: the play tick and the pause between codes last
+// PlaySpeed times this.
+inline constexpr std::uint32_t kPlayPaceUnitMs = 301;
 // PlayTime index meaning "never stop"; smaller indexes are limited play times.
 inline constexpr int kPlayTimeNeverStop = 6;
 inline constexpr std::string_view kDefaultSoundFile = "Marvolen.wav";
@@ -58,6 +64,28 @@ struct Settings {
 // The process's settings values.
 [[nodiscard]] Settings& settings();
 
+// One setting as the file stores it; the table of all eleven drives the load,
+// the save, the bug report and the command-line dump.
+struct SettingField {
+    std::string_view section;
+    std::string_view key;   // as stored
+    std::string_view name;  // the value's name: the key without its colon
+    std::variant<int Settings::*, bool Settings::*, std::string Settings::*> member;
+};
+
+// Every setting in load order. Saving in this order gives the same file as
+// the classic save order, since each key's section is fixed.
+[[nodiscard]] std::span<const SettingField> settingFields();
+// The value as stored: decimal for numbers, 0 or 1 for flags, text as is.
+[[nodiscard]] std::string storedText(const Settings& values, const SettingField& field);
+
+// A speed outside 1 to 10 is taken as the default speed.
+[[nodiscard]] int playSpeedInRange(int speed);
+void applyPlaySpeedRange(Settings& values);
+// The play pace: PlaySpeed x 301 ms, with an unusable speed taken as the
+// default one.
+[[nodiscard]] std::uint32_t playPaceMs(const Settings& values);
+
 // Reads every key in load order with its default, then applies both
 // corrections. The file is never written.
 [[nodiscard]] Settings readSettings(const CConfig& config);
@@ -69,11 +97,14 @@ void loadSettings(const std::string& exePath);
 void applyPlayAgainCorrection(Settings& values);
 void applyPlayAgainCorrection();
 
-// Writes every key in save order, in one replacement of the file. False when
-// nothing was stored (the old file is then untouched).
-bool writeSettings(const CConfig& config, const Settings& values);
+// Writes every key in one replacement of the file. A value that cannot be
+// stored (a line break in the sound file) is left out and named in the
+// result; the others are written all the same.
+IniWriteResult writeSettings(const CConfig& config, const Settings& values);
 // Writes settings() to the ini file beside `exePath`.
-bool saveSettings(const std::string& exePath);
+IniWriteResult saveSettings(const std::string& exePath);
+// What to tell the user about a save that did not store everything.
+[[nodiscard]] std::string saveFailureText(const CConfig& config, const IniWriteResult& result);
 
 // Full path of the sound file `stored`, taken relative to the executable's
 // folder unless it names a drive ("X:...") or a network share ("\\server...").

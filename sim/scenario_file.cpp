@@ -82,6 +82,19 @@ bool parsePoint(std::string_view text, Point& out) {
 
 }  // namespace
 
+namespace {
+
+// A bad line is quoted in part only: it may be megabytes long.
+std::string quotedPrefix(const std::string& line) {
+    constexpr std::size_t kShown = 60;
+    std::string quoted(1, '\'');
+    quoted.append(line, 0, kShown);
+    quoted.append(line.size() > kShown ? "...'" : "'");
+    return quoted;
+}
+
+}  // namespace
+
 std::optional<Scenario> readScenario(std::istream& in, Scenario s, std::string* error) {
     auto fail = [error](int line, const std::string& reason) -> std::optional<Scenario> {
         if (error != nullptr) *error = "line " + std::to_string(line) + ": " + reason;
@@ -100,7 +113,7 @@ std::optional<Scenario> readScenario(std::istream& in, Scenario s, std::string* 
         std::string value;
         std::string extra;
         if (!(words >> value) || (words >> extra)) {
-            return fail(lineNumber, "expected two fields, got '" + line + "'");
+            return fail(lineNumber, "expected two fields, got " + quotedPrefix(line));
         }
         int number = 0;
         if (key == "phase") {
@@ -136,7 +149,7 @@ std::optional<Scenario> readScenario(std::istream& in, Scenario s, std::string* 
             if (territories == kTerritoryCount) return fail(lineNumber, "more than 42 territories");
             s.territories[static_cast<std::size_t>(territories++)] = TerritoryLook{number, armies};
         } else {
-            return fail(lineNumber, "unknown item '" + key + "'");
+            return fail(lineNumber, "unknown item " + quotedPrefix(key));
         }
     }
     if (territories != 0 && territories != kTerritoryCount) {

@@ -24,9 +24,9 @@ SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
     WindowSpec frame;
     frame.className = std::string(kBrowserClass);
     frame.title = options.title;
-    frame.rect = Rect{options.topLeft.x, options.topLeft.y,
-                      options.topLeft.x + page.width + 2 * kBrowserBorder,
-                      options.topLeft.y + page.height + kBrowserTopFrame + kBrowserBorder};
+    frame.rect = WindowRect{options.topLeft.x, options.topLeft.y,
+                            options.topLeft.x + page.width + 2 * kBrowserBorder,
+                            options.topLeft.y + page.height + kBrowserTopFrame + kBrowserBorder};
     frame.fill = kFrameGrey;
     frame_ = desktop_.createWindow(frame);
 
@@ -34,9 +34,9 @@ SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
     area.className = std::string(kPageAreaClass);
     area.title = "";
     area.parent = frame_;
-    area.rect = Rect{frame.rect.left + kBrowserBorder, frame.rect.top + kBrowserTopFrame,
-                     frame.rect.left + kBrowserBorder + page.width,
-                     frame.rect.top + kBrowserTopFrame + page.height};
+    area.rect = WindowRect{frame.rect.left + kBrowserBorder, frame.rect.top + kBrowserTopFrame,
+                           frame.rect.left + kBrowserBorder + page.width,
+                           frame.rect.top + kBrowserTopFrame + page.height};
     page_ = desktop_.createWindow(area);
 
     drawFrame();
@@ -55,22 +55,21 @@ SimBrowser::~SimBrowser() {
 }
 
 Size SimBrowser::pageSize() const {
-    const Rect r = desktop_.windowRect(page_);
-    return {r.outerWidth(), r.outerHeight()};
+    return desktop_.windowRect(page_).size();
 }
 
 void SimBrowser::layOut() {
-    const Rect f = desktop_.windowRect(frame_);
-    const int width = std::max(f.outerWidth() - 2 * kBrowserBorder, 1);
-    const int height = std::max(f.outerHeight() - kBrowserTopFrame - kBrowserBorder, 1);
-    desktop_.setRect(page_,
-                     Rect{f.left + kBrowserBorder, f.top + kBrowserTopFrame,
+    const WindowRect f = desktop_.windowRect(frame_);
+    const int width = std::max(f.width() - 2 * kBrowserBorder, 1);
+    const int height = std::max(f.height() - kBrowserTopFrame - kBrowserBorder, 1);
+    desktop_.setRect(
+        page_, WindowRect{f.left + kBrowserBorder, f.top + kBrowserTopFrame,
                           f.left + kBrowserBorder + width, f.top + kBrowserTopFrame + height});
 }
 
 void SimBrowser::drawFrame() {
-    const Rect f = desktop_.windowRect(frame_);
-    Image frame(f.outerWidth(), f.outerHeight(), kFrameGrey);
+    const WindowRect f = desktop_.windowRect(frame_);
+    Image frame(f.width(), f.height(), kFrameGrey);
     const int w = frame.width();
     // The tab strip with one tab, the toolbar with the address bar.
     fillRect(frame, Rect{0, 0, w - 1, 37}, kTabStrip);

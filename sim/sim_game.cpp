@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <optional>
 #include <vector>
 
 #include "board/label_geometry.h"
@@ -14,14 +14,15 @@ namespace {
 
 namespace lg = label_geometry;
 
-constexpr int kPlayers = 5;
-constexpr int kMinReinforcements = 3;
-constexpr int kOpponentReinforcements = 2;
+constexpr std::array<PlayerColour, 5> kSiteColours{PlayerColour::Blue, PlayerColour::Red,
+                                                   PlayerColour::Yellow, PlayerColour::Purple,
+                                                   PlayerColour::Green};
 
-bool adjacent(int a, int b) {
-    const auto row = neighbourRow(a);
-    return std::find(row.begin(), row.end(), b) != row.end();
-}
+// Marker rows of the conquest panel and their spacing, relative to the corner.
+constexpr int kFirstStripRow = 40;
+constexpr int kSecondStripRow = 66;
+constexpr int kMarkerColumn = 90;
+constexpr int kMarkerSpacing = 44;
 
 bool inside(const std::optional<Rect>& r, Point p) {
     return r && r->contains(p);
@@ -31,7 +32,20 @@ bool inside(const std::optional<DialogButtonPlace>& b, Point p) {
     return b && b->box.contains(p);
 }
 
+Rect offset(const Rect& r, Point by) {
+    return Rect{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
 }  // namespace
+
+std::vector<Point> conquestMarkers(int count) {
+    std::vector<Point> markers;
+    if (count < 2 || count > kMaxConquestMarkers) return markers;
+    const int row = count == 2 ? kSecondStripRow : kFirstStripRow;
+    for (int i = 0; i < count; ++i)
+        markers.push_back(Point{kMarkerColumn + i * kMarkerSpacing, row});
+    return markers;
+}
 
 int territoryAt(Point anchor, Point p) {
     int best = 0;
@@ -52,14 +66,54 @@ int territoryAt(Point anchor, Point p) {
     return best;
 }
 
+SimGame::SimGame(SimDesktop& desktop) : SimGame(desktop, SimGameOptions{}) {}
+
 SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
-    : browser_(desktop, options.browser), options_(options), dice_(options.seed) {
+    : browser_(desktop, options.browser),
+      desktop_(desktop),
+      options_(options),
+      game_(rulesConfig(options.seed)),
+      decisions_(options.seed) {
     browser_.setPageClickCallback([this](Point p) { click(p); });
     browser_.setPageResizedCallback([this](Size size) {
         scenario_.pageSize = size;
         redraw();
     });
+    // Every capture of the page first catches up with the other players.
+    desktop_.setPaintCallback(browser_.pageArea(), [this](Image&) { update(); });
     newGame();
+}
+
+rules::GameConfig SimGame::rulesConfig(std::uint32_t seed) const {
+    rules::GameConfig config;
+    config.seed = seed;
+    config.safetyTurnLimit = options_.safetyTurnLimit;
+    const int players = std::clamp(options_.players, rules::kMinPlayers, rules::kMaxPlayers);
+    PlayerColour user = options_.userColour;
+    if (user == PlayerColour::None) user = PlayerColour::Blue;
+    std::vector<int> colours;
+    for (PlayerColour c : options_.colours) {
+        const int n = static_cast<int>(c);
+        if (std::find(colours.begin(), colours.end(), n) == colours.end()) colours.push_back(n);
+    }
+    if (colours.empty()) {
+        colours.push_back(static_cast<int>(user));
+        for (PlayerColour c : kSiteColours) {
+            if (c != user) colours.push_back(static_cast<int>(c));
+        }
+        colours.push_back(static_cast<int>(PlayerColour::None));
+    }
+    if (std::find(colours.begin(), colours.end(), static_cast<int>(user)) == colours.end()) {
+        colours.insert(colours.begin(), static_cast<int>(user));
+    }
+    if (static_cast<int>(colours.size()) > players) {
+        colours.resize(static_cast<std::size_t>(players));
+        if (std::find(colours.begin(), colours.end(), static_cast<int>(user)) == colours.end()) {
+            colours.back() = static_cast<int>(user);
+        }
+    }
+    config.colours = colours;
+    return config;
 }
 
 const TerritoryLook& SimGame::territory(int n) const {
@@ -74,43 +128,82 @@ int SimGame::ownedBy(PlayerColour colour) const {
         [colour](const TerritoryLook& t) { return t.owner == static_cast<int>(colour); }));
 }
 
+int SimGame::reinforcements() const {
+    return usersMove() ? game_.armiesToPlace() : 0;
+}
+
 bool SimGame::isOwn(int n) const {
-    return territory(n).owner == static_cast<int>(options_.userColour);
+    return game_.owner(n) == userSeat_;
+}
+
+bool SimGame::usersMove() const {
+    return !game_.over() && game_.current() == userSeat_;
 }
 
 void SimGame::newGame() {
-    dice_.seed(options_.seed + static_cast<std::uint32_t>(gamesDealt_));
+    const std::uint32_t seed = options_.seed + static_cast<std::uint32_t>(gamesDealt_);
     ++gamesDealt_;
-    std::array<int, kTerritoryCount> order{};
-    std::iota(order.begin(), order.end(), 1);
-    std::shuffle(order.begin(), order.end(), dice_);
-    const int firstColour = static_cast<int>(dice_() % kPlayers);
+    decisions_ = rules::Dice(seed ^ 0x9e3779b9u);
+    rules::GameConfig config = rulesConfig(seed);
+    // Turn order is seat order; the user's place in it is drawn per game.
+    const int players = static_cast<int>(config.colours.size());
+    const int wanted = options_.userSeat >= 0 ? std::min(options_.userSeat, players - 1)
+                                              : decisions_.below(players);
+    std::rotate(config.colours.begin(), config.colours.begin() + (players - wanted) % players,
+                config.colours.end());
+    game_ = rules::Game(config);
+    userSeat_ = game_.seatOf(static_cast<int>(
+        options_.userColour == PlayerColour::None ? PlayerColour::Blue : options_.userColour));
     Scenario s = defaultScenario(ScreenKind::Board);
     s.pageSize = browser_.pageSize();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        TerritoryLook& t = s.territories[static_cast<std::size_t>(order[i] - 1)];
-        t.owner = 1 + (firstColour + static_cast<int>(i)) % kPlayers;
-        t.armies = 1 + static_cast<int>(dice_() % 3);
-    }
-    s.colour = options_.userColour;
+    s.colour = static_cast<PlayerColour>(game_.colourOf(userSeat_));
     scenario_ = s;
     stage_ = GameStage::Playing;
+    result_ = GameResult::Playing;
     turn_ = 1;
     selected_ = 0;
     conquered_ = 0;
-    setPhase(1, std::max(kMinReinforcements, ownedBy(options_.userColour) / 3));
+    conquestPanel_ = false;
+    nextOpponentMove_ = desktop_.tickCount() + options_.opponentMoveMs;
+    showState();
 }
 
 void SimGame::setBoard(const std::array<TerritoryLook, kTerritoryCount>& board) {
-    scenario_.territories = board;
-    redraw();
+    rules::Territories territories{};
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        int seat = game_.seatOf(board[i].owner);
+        if (seat < 0) seat = (userSeat_ + 1) % game_.players();
+        territories[i] = rules::TerritoryState{seat, std::max(1, board[i].armies)};
+    }
+    rules::GameConfig config = rulesConfig(options_.seed + static_cast<std::uint32_t>(gamesDealt_));
+    for (int seat = 0; seat < game_.players(); ++seat) {
+        config.colours[static_cast<std::size_t>(seat)] = game_.colourOf(seat);
+    }
+    game_ = rules::Game(config, territories, userSeat_);
+    stage_ = GameStage::Playing;
+    result_ = GameResult::Playing;
+    scenario_.screen = ScreenKind::Board;
+    scenario_.anchor = defaultAnchor(ScreenKind::Board);
+    setPhase(scenario_.phase == 0 ? 1 : scenario_.phase);
 }
 
 void SimGame::setPhase(int phase, int reinforcements) {
-    scenario_.phase = phase;
-    reinforcements_ = reinforcements;
+    static constexpr std::array<rules::Stage, 3> kStages{
+        rules::Stage::Reinforce, rules::Stage::Attack, rules::Stage::Fortify};
+    if (phase < 1 || phase > 3 || game_.over()) return;
+    if (game_.current() != userSeat_ || game_.stage() == rules::Stage::Setup) {
+        // Start the user's turn on the board as it stands.
+        rules::GameConfig config =
+            rulesConfig(options_.seed + static_cast<std::uint32_t>(gamesDealt_));
+        for (int seat = 0; seat < game_.players(); ++seat) {
+            config.colours[static_cast<std::size_t>(seat)] = game_.colourOf(seat);
+        }
+        game_ = rules::Game(config, game_.territories(), userSeat_);
+    }
+    game_.resumeAt(kStages[static_cast<std::size_t>(phase - 1)], reinforcements);
     selected_ = 0;
-    redraw();
+    conquestPanel_ = false;
+    showState();
 }
 
 void SimGame::showDialog(const DialogButtons& buttons) {
@@ -123,6 +216,7 @@ void SimGame::showPanel(std::vector<Point> markers, const PanelParts& parts) {
     scenario_.anchor = defaultAnchor(ScreenKind::Panel);
     scenario_.markers = std::move(markers);
     scenario_.panel = parts;
+    conquestPanel_ = false;
     redraw();
 }
 
@@ -135,7 +229,41 @@ void SimGame::showLobby(ScreenKind kind) {
     redraw();
 }
 
+void SimGame::update() {
+    playOpponents(false);
+}
+
+void SimGame::playOpponentsNow() {
+    playOpponents(true);
+}
+
+void SimGame::playOpponents(bool now) {
+    if (stage_ != GameStage::Playing || usersMove() || game_.over()) return;
+    const std::uint32_t tick = desktop_.tickCount();
+    bool moved = false;
+    // Wrap-safe: a move is due when the clock has reached its time.
+    // Once the user is out the game is over for the page; the rest is not played.
+    while (stage_ == GameStage::Playing && !game_.over() && !usersMove() &&
+           game_.player(userSeat_).alive &&
+           (now || static_cast<std::int32_t>(tick - nextOpponentMove_) >= 0)) {
+        const int seat = game_.current();
+        const int place = (seat - userSeat_ + game_.players()) % game_.players() - 1;
+        const rules::OpponentKind kind =
+            options_.opponents.empty()
+                ? rules::OpponentKind::Greedy
+                : options_.opponents[static_cast<std::size_t>(std::max(0, place)) %
+                                     options_.opponents.size()];
+        rules::playMove(game_, kind, decisions_);
+        nextOpponentMove_ += options_.opponentMoveMs;
+        moved = true;
+    }
+    if (!moved) return;
+    if (usersMove()) nextOpponentMove_ = tick + options_.opponentMoveMs;
+    afterRulesChanged();
+}
+
 void SimGame::click(Point p) {
+    update();
     const PageLayout layout = layoutPage(scenario_);
     if (scenario_.buttons.any() && showsBoard(scenario_.screen)) {
         clickDialog(p, layout);
@@ -147,7 +275,9 @@ void SimGame::click(Point p) {
             if (stage_ == GameStage::Playing) clickBoard(p, layout);
             return;
         case ScreenKind::Panel:
-            if (inside(layout.panelBox, p)) {
+            if (conquestPanel_) {
+                clickConquestPanel(p, layout);
+            } else if (inside(layout.panelBox, p)) {
                 scenario_.screen = ScreenKind::Board;
                 scenario_.markers.clear();
                 redraw();
@@ -182,118 +312,149 @@ void SimGame::clickDialog(Point p, const PageLayout& layout) {
 }
 
 void SimGame::clickBoard(Point p, const PageLayout& layout) {
-    const int phase = scenario_.phase;
-    if (inside(layout.phaseButton, p)) {
-        if (phase == 2) {
-            setPhase(3);
-        } else if (phase == 3) {
-            endTurn();
+    ++boardClicks_;
+    const rules::Territories before = game_.territories();
+    const rules::Stage stageBefore = game_.stage();
+    const int selectedBefore = selected_;
+    const int turnBefore = game_.turn();
+    if (usersMove()) {
+        const rules::Stage stage = game_.stage();
+        const int n = territoryAt(scenario_.anchor, p);
+        if (inside(layout.phaseButton, p)) {
+            if (stage == rules::Stage::Attack) {
+                game_.endAttack();
+            } else if (stage == rules::Stage::Fortify) {
+                game_.endTurn();
+            }
+        } else if (n == 0) {
+            // Off every label: nothing.
+        } else if (stage == rules::Stage::Setup || stage == rules::Stage::Reinforce) {
+            game_.place(n);
+        } else if (stage == rules::Stage::Attack && selected_ != 0 && !isOwn(n)) {
+            attack(selected_, n);
+        } else if (stage == rules::Stage::Fortify && selected_ != 0 && n != selected_ && isOwn(n) &&
+                   rules::connectedThroughOwn(game_.territories(), selected_, n)) {
+            game_.fortify(selected_, n, game_.armies(selected_) - 1);
+        } else if ((stage == rules::Stage::Attack || stage == rules::Stage::Fortify) && isOwn(n) &&
+                   game_.armies(n) >= 2) {
+            selected_ = n;
         }
+    }
+    const bool changed = game_.territories() != before || game_.stage() != stageBefore ||
+                         selected_ != selectedBefore || game_.turn() != turnBefore;
+    if (!changed) {
+        ++refusedClicks_;
         return;
     }
-    const int n = territoryAt(scenario_.anchor, p);
-    if (n == 0) return;
-    if (phase == 1) {
-        if (!isOwn(n) || reinforcements_ <= 0) return;
-        ++at(n).armies;
-        if (--reinforcements_ == 0) {
-            setPhase(2);
-        } else {
-            redraw();
-        }
-        return;
-    }
-    if (phase != 2 && phase != 3) return;
-    if (selected_ != 0 && phase == 2 && !isOwn(n) && adjacent(selected_, n)) {
-        attack(selected_, n);
-        return;
-    }
-    if (selected_ != 0 && phase == 3 && n != selected_ && isOwn(n) && connected(selected_, n)) {
-        fortify(selected_, n);
-        return;
-    }
-    selected_ = isOwn(n) && territory(n).armies >= 2 ? n : 0;
+    if (stageBefore != rules::Stage::Setup && game_.turn() != turnBefore) ++turn_;
+    afterRulesChanged();
 }
 
 void SimGame::attack(int from, int to) {
-    TerritoryLook& a = at(from);
-    TerritoryLook& d = at(to);
-    while (a.armies > 1 && d.armies > 0) {
-        const unsigned attackRoll = dice_() % 6;
-        const unsigned defenceRoll = dice_() % 6;
-        if (attackRoll > defenceRoll) {
-            --d.armies;
-        } else {
-            --a.armies;
-        }
-    }
-    if (d.armies == 0) {
-        d.owner = static_cast<int>(options_.userColour);
-        d.armies = a.armies - 1;
-        a.armies = 1;
-        ++conquered_;
-    }
+    const std::optional<rules::Battle> battle = game_.attack(from, to);
+    if (!battle || !battle->conquered) return;
+    ++conquered_;
     selected_ = 0;
+}
+
+void SimGame::clickConquestPanel(Point p, const PageLayout& layout) {
+    if (!game_.conquest() || !layout.panelCorner) return;
+    const rules::Conquest c = *game_.conquest();
+    const Point corner = *layout.panelCorner;
+    int count = 0;
+    if (scenario_.panel.stepper) {
+        if (offset(kLowerTanButton, corner).contains(p)) count = c.least;
+        if (offset(kUpperTanButton, corner).contains(p)) count = c.most;
+    }
+    for (std::size_t i = 0; i < layout.markerFields.size(); ++i) {
+        if (layout.markerFields[i].contains(p)) count = c.least + static_cast<int>(i);
+    }
+    ++boardClicks_;
+    if (count == 0 || !game_.occupy(count)) {
+        ++refusedClicks_;
+        return;
+    }
+    afterRulesChanged();
+}
+
+void SimGame::tradeUsersCards() {
+    if (!usersMove() || game_.stage() != rules::Stage::Reinforce) return;
+    while (const auto set =
+               rules::findSet(game_.player(userSeat_).cards, game_.territoryList(userSeat_))) {
+        if (!game_.trade(*set)) break;
+    }
+}
+
+void SimGame::afterRulesChanged() {
+    if (game_.current() != userSeat_ || game_.stage() != rules::Stage::Attack) {
+        if (game_.stage() != rules::Stage::Fortify || game_.current() != userSeat_) selected_ = 0;
+    }
+    if (selected_ != 0 && (!isOwn(selected_) || game_.armies(selected_) < 2)) selected_ = 0;
+    tradeUsersCards();
     checkOver();
-    redraw();
-}
-
-bool SimGame::connected(int from, int to) const {
-    // Armies march through the user's own territories only.
-    std::array<bool, kTerritoryCount + 1> seen{};
-    std::vector<int> open{from};
-    seen[static_cast<std::size_t>(from)] = true;
-    while (!open.empty()) {
-        const int t = open.back();
-        open.pop_back();
-        if (t == to) return true;
-        for (int m : neighbourRow(t)) {
-            if (!seen[static_cast<std::size_t>(m)] && isOwn(m)) {
-                seen[static_cast<std::size_t>(m)] = true;
-                open.push_back(m);
-            }
-        }
-    }
-    return false;
-}
-
-void SimGame::fortify(int from, int to) {
-    at(to).armies += at(from).armies - 1;
-    at(from).armies = 1;
-    endTurn();
-}
-
-void SimGame::endTurn() {
-    for (int colour = 1; colour <= kPlayers; ++colour) {
-        if (colour == static_cast<int>(options_.userColour)) continue;
-        for (int n = 1; n <= kTerritoryCount; ++n) {
-            if (at(n).owner == colour) {
-                at(n).armies += kOpponentReinforcements;
-                break;
-            }
-        }
-    }
-    ++turn_;
-    checkOver();
-    if (stage_ == GameStage::Playing) {
-        setPhase(1, std::max(kMinReinforcements, ownedBy(options_.userColour) / 3));
-    } else {
-        redraw();
-    }
+    showState();
 }
 
 void SimGame::checkOver() {
-    const int owned = ownedBy(options_.userColour);
-    if (owned != kTerritoryCount && owned != 0 && turn_ <= options_.maxTurns) return;
+    if (stage_ != GameStage::Playing) return;
+    GameResult result = GameResult::Playing;
+    if (game_.winner() == userSeat_) {
+        result = GameResult::Won;
+    } else if (!game_.player(userSeat_).alive || game_.winner() >= 0) {
+        result = GameResult::Lost;
+    } else if (game_.stalled()) {
+        result = GameResult::Stalled;
+    } else if (options_.maxTurns > 0 && turn_ > options_.maxTurns) {
+        result = GameResult::TurnLimit;
+    }
+    if (result == GameResult::Playing) return;
+    result_ = result;
     stage_ = GameStage::Over;
     selected_ = 0;
-    scenario_.screen = ScreenKind::GameEnd;
-    scenario_.anchor = defaultAnchor(ScreenKind::GameEnd);
-    scenario_.panel = PanelParts{false, false, true};
-    scenario_.markers.clear();
-    scenario_.score = owned * 100 + conquered_ * 10;
-    scenario_.buttons = DialogButtons{};
-    scenario_.buttons.playAgain = true;
+    conquestPanel_ = false;
+}
+
+void SimGame::showState() {
+    if (stage_ == GameStage::Lobby) return;
+    for (int n = 1; n <= kTerritoryCount; ++n) {
+        TerritoryLook& t = scenario_.territories[static_cast<std::size_t>(n - 1)];
+        t.owner = game_.colourOf(game_.owner(n));
+        t.armies = game_.armies(n);
+    }
+    if (stage_ == GameStage::Over) {
+        scenario_.screen = ScreenKind::GameEnd;
+        scenario_.anchor = defaultAnchor(ScreenKind::GameEnd);
+        scenario_.panel = PanelParts{false, false, true};
+        scenario_.markers.clear();
+        scenario_.score = ownedBy(scenario_.colour) * 100 + conquered_ * 10;
+        scenario_.buttons = DialogButtons{};
+        scenario_.buttons.playAgain = true;
+        redraw();
+        return;
+    }
+    const bool users = usersMove();
+    const rules::Stage stage = game_.stage();
+    int phase = 0;
+    if (users && (stage == rules::Stage::Setup || stage == rules::Stage::Reinforce)) phase = 1;
+    if (users && (stage == rules::Stage::Attack || stage == rules::Stage::Occupy)) phase = 2;
+    if (users && stage == rules::Stage::Fortify) phase = 3;
+    scenario_.phase = phase;
+    const bool wasConquest = conquestPanel_;
+    conquestPanel_ = users && stage == rules::Stage::Occupy;
+    if (conquestPanel_) {
+        const rules::Conquest& c = *game_.conquest();
+        const int choices = c.most - c.least + 1;
+        scenario_.screen = ScreenKind::Panel;
+        scenario_.anchor = defaultAnchor(ScreenKind::Panel);
+        scenario_.markers = conquestMarkers(choices);
+        scenario_.panel = PanelParts{false, scenario_.markers.empty(), false};
+    } else if (wasConquest || scenario_.screen == ScreenKind::GameEnd) {
+        scenario_.screen = ScreenKind::Board;
+        scenario_.anchor = defaultAnchor(ScreenKind::Board);
+        scenario_.markers.clear();
+        scenario_.panel = PanelParts{};
+    }
+    redraw();
 }
 
 void SimGame::redraw() {

@@ -1,33 +1,46 @@
 #pragma once
-// A small game of Risk on the simulated browser, for tests and the demo. It
-// keeps the board, the user's colour and the phase, shows them through the
-// renderer, and answers left presses on the page the way the real game's
-// buttons and territories would:
-//   deploy   a press on an own territory places one army; when none are
-//            left the attack phase starts
+// A game of Risk on the simulated browser, for tests and the demo. The rules
+// and the other players come from the rules engine (sim/rules); this class
+// shows the position through the renderer and answers left presses on the
+// page the way the real game's buttons and territories would. The user's
+// side is played only by such presses:
+//   setup, deploy  a press on an own territory places one army (in the
+//            setup one a turn, round the table)
 //   attack   an own territory with two or more armies, then an adjacent
-//            enemy: dice (from the seed) are rolled until one side is spent;
-//            a conquered territory receives all armies but one
+//            enemy: each press on the enemy fights one battle with the most
+//            dice allowed; the source stays chosen, so the next press on the
+//            enemy fights on
+//   conquest when the count of armies to move in is open, the parchment
+//            panel asks for it (see below); presses elsewhere change nothing
 //   fortify  an own territory, then another own one connected to it through
 //            own territories: all armies but one move, and the turn ends
 //   the phase button strip ends the attack phase, or the turn
-//   the pop-up dialogs' buttons close them (they are modal); the panel
-//            closes on any press inside it
-// A turn ends with every opponent reinforcing its first territory. The game
-// ends when the user owns every territory or none, or after the last turn:
-// the panel shows the score with the game-end button, and a Play Again
-// pop-up. Play Again deals a new game; the game-end button leads to the
-// lobby, whose action button deals a new game. Everything is determined by
-// the seed.
+//   the pop-up dialogs' buttons close them (they are modal); a panel shown
+//            by showPanel closes on any press inside it
+// The conquest panel: with up to eight possible counts it shows one marker
+// per count, least on the left, in its first marker strip (in its second
+// when there are only two, since a reader takes fewer than three markers in
+// the first strip for stray bands); a press on a marker's field moves that
+// many. With more counts it shows the tan stepper instead: its lower button
+// (or edge) moves the least, its upper one all but one.
+// The user's card sets are traded by the site at the start of the user's
+// turn. While other players move, the page shows the waiting phase (the
+// brown bar) and one of their moves every `opponentMoveMs` of the desktop's
+// clock. The game ends when the user wins, is eliminated, the rules report a
+// stall, or after the user's `maxTurns`-th turn when that is set: the panel
+// shows the score with the game-end button, and a Play Again pop-up. Play
+// Again deals a new game; the game-end button leads to the lobby, whose
+// action button deals a new game. Everything is determined by the seed.
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "board/territory.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/page_layout.h"
+#include "sim/rules/game.h"
+#include "sim/rules/opponents.h"
 #include "sim/scenario.h"
 #include "sim/sim_browser.h"
 
@@ -36,11 +49,35 @@ namespace ardwyn::sim {
 struct SimGameOptions {
     std::uint32_t seed = 1;
     PlayerColour userColour = PlayerColour::Blue;
-    int maxTurns = 30;
+    // The user's turns before the site ends the game; 0: no limit.
+    int maxTurns = 0;
     SimBrowserOptions browser;
+    // 2 to 6 players. Seat colours in turn order; empty: the user's colour
+    // and the other four, then grey (0) for a sixth player.
+    int players = 5;
+    std::vector<PlayerColour> colours;
+    // The user's seat; -1: drawn from the seed for every game.
+    int userSeat = -1;
+    // The other players' kinds, seat by seat after the user's, repeated;
+    // empty: all greedy.
+    std::vector<rules::OpponentKind> opponents;
+    int safetyTurnLimit = rules::kDefaultSafetyTurnLimit;
+    std::uint32_t opponentMoveMs = 150;
 };
 
 enum class GameStage { Lobby, Playing, Over };
+
+// How the last game ended for the user.
+enum class GameResult { Playing, Won, Lost, Stalled, TurnLimit };
+
+// Where the conquest panel's markers sit, relative to the panel corner, for
+// `count` choices (none when the stepper asks instead).
+[[nodiscard]] std::vector<Point> conquestMarkers(int count);
+inline constexpr int kMaxConquestMarkers = 8;
+// The tan stepper's buttons, relative to the panel corner, as the reader's
+// rectangles cover them (each button's edge lies inside its face).
+inline constexpr Rect kUpperTanButton{188, 146, 290, 181};
+inline constexpr Rect kLowerTanButton{186, 193, 290, 227};
 
 // A territory's clickable area: its label box grown by this much on every
 // side (the click point of Western Europe lies right of its label).
@@ -51,7 +88,8 @@ inline constexpr int kTerritoryReach = 6;
 
 class SimGame {
   public:
-    explicit SimGame(SimDesktop& desktop, const SimGameOptions& options = {});
+    explicit SimGame(SimDesktop& desktop);
+    SimGame(SimDesktop& desktop, const SimGameOptions& options);
     SimGame(const SimGame&) = delete;
     SimGame& operator=(const SimGame&) = delete;
 
@@ -64,11 +102,25 @@ class SimGame {
     [[nodiscard]] const TerritoryLook& territory(int n) const;
     [[nodiscard]] int phase() const { return scenario_.phase; }
     [[nodiscard]] int turn() const { return turn_; }
-    [[nodiscard]] int reinforcements() const { return reinforcements_; }
+    // Armies the user still has to place, 0 while others move.
+    [[nodiscard]] int reinforcements() const;
     // The territory chosen as the source of an attack or fortify move, or 0.
     [[nodiscard]] int selected() const { return selected_; }
     [[nodiscard]] int gamesDealt() const { return gamesDealt_; }
     [[nodiscard]] int ownedBy(PlayerColour colour) const;
+    [[nodiscard]] const rules::Game& rules() const { return game_; }
+    [[nodiscard]] int userSeat() const { return userSeat_; }
+    [[nodiscard]] GameResult result() const { return result_; }
+    // Presses on the board, and those the game refused (nothing changed).
+    [[nodiscard]] int boardClicks() const { return boardClicks_; }
+    [[nodiscard]] int refusedClicks() const { return refusedClicks_; }
+
+    // Plays the other players' moves that are due by the desktop's clock.
+    // Called before every press and every capture of the page.
+    void update();
+    // Plays the other players' moves until the user is to move or the game
+    // is over, whatever the clock says (tests).
+    void playOpponentsNow();
 
     // Deals a new game with the next seed and shows the board.
     void newGame();
@@ -78,35 +130,48 @@ class SimGame {
     void showPanel(std::vector<Point> markers, const PanelParts& parts);
     // A lobby page (play, blueframe, yellow, smallyellow, teal).
     void showLobby(ScreenKind kind);
-    // Sets the board for tests: owners and armies of all 42 territories.
+    // Sets the board for tests: owners and armies of all 42 territories. It
+    // becomes the user's turn; colours not at the table go to the next seat.
     void setBoard(const std::array<TerritoryLook, kTerritoryCount>& board);
+    // Puts the user's turn at the phase (1 deploy with this many armies, or
+    // the usual count when 0; 2 attack; 3 fortify).
     void setPhase(int phase, int reinforcements = 0);
 
     // What a left press at the page point does.
     void click(Point pagePoint);
 
   private:
-    TerritoryLook& at(int n) { return scenario_.territories[static_cast<std::size_t>(n - 1)]; }
     [[nodiscard]] bool isOwn(int n) const;
-    [[nodiscard]] bool connected(int from, int to) const;
+    [[nodiscard]] bool usersMove() const;
+    [[nodiscard]] rules::GameConfig rulesConfig(std::uint32_t seed) const;
+    void playOpponents(bool now);
     void clickDialog(Point p, const PageLayout& layout);
     void clickBoard(Point p, const PageLayout& layout);
+    void clickConquestPanel(Point p, const PageLayout& layout);
     void attack(int from, int to);
-    void fortify(int from, int to);
-    void endTurn();
+    void tradeUsersCards();
+    void afterRulesChanged();
     void checkOver();
+    void showState();
     void redraw();
 
     SimBrowser browser_;
+    SimDesktop& desktop_;
     SimGameOptions options_;
-    std::mt19937 dice_;
+    rules::Game game_;
+    rules::Dice decisions_;
     Scenario scenario_;
     GameStage stage_ = GameStage::Playing;
+    GameResult result_ = GameResult::Playing;
+    int userSeat_ = 0;
     int turn_ = 1;
-    int reinforcements_ = 0;
     int selected_ = 0;
     int conquered_ = 0;
     int gamesDealt_ = 0;
+    bool conquestPanel_ = false;
+    std::uint32_t nextOpponentMove_ = 0;
+    int boardClicks_ = 0;
+    int refusedClicks_ = 0;
 };
 
 }  // namespace ardwyn::sim

@@ -40,9 +40,9 @@ void CBitmapBtn::DrawItem(const DrawItemInfo& info) {
     CDC memory;
     if (!memory.CreateCompatibleDC(info.dc)) return;
     ScopedSelect<CBitmap> select(memory, &chosen);
-    const Rect client = GetClientRect();
-    const int w = std::min(chosen.size().width, client.outerWidth());
-    const int h = std::min(chosen.size().height, client.outerHeight());
+    const WindowRect client = GetClientRect();
+    const int w = std::min(chosen.size().width, client.width());
+    const int h = std::min(chosen.size().height, client.height());
     info.dc->BitBlt(0, 0, w, h, &memory, 0, 0);
 }
 

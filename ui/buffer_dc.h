@@ -13,13 +13,13 @@ class CBufferDC : public CPaintDC {
     explicit CBufferDC(CWnd* window);
     ~CBufferDC() override;
 
-    [[nodiscard]] Rect clientRect() const { return client_; }
+    [[nodiscard]] WindowRect clientRect() const { return client_; }
 
   private:
     CDC memory_;
     CBitmap bitmap_;
     CBitmap* oldBitmap_ = nullptr;
-    Rect client_;
+    WindowRect client_;
 };
 
 }  // namespace ardwyn

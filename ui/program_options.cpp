@@ -62,8 +62,7 @@ bool CProgramOptions::OnInitDialog() {
     // An index outside the list leaves it without a selection.
     playTimeIndex_ = values.PlayTime;
     soundFile_ = values.SoundFile;
-    if (values.PlaySpeed < kMinPlaySpeed || values.PlaySpeed > kMaxPlaySpeed)
-        values.PlaySpeed = kDefaultPlaySpeed;
+    applyPlaySpeedRange(values);
     playSpeed_ = values.PlaySpeed;
     SetDlgItemText(id::kOptPlaySpeedGroup, playSpeedCaption(playSpeed_));
     UpdateData(false);
@@ -184,11 +183,17 @@ void CProgramOptions::OnOK() {
     chosen.AlwaysPlayAgain = alwaysPlayAgain_ != 0;
     chosen.PlaySoundOnStart2 = playSoundOnStart_ != 0;
     chosen.SoundFile = soundFile_;
-    // A failed write is not reported: the reload that follows brings back
-    // what the file held before.
-    writeSettings(CConfig(executablePath()), chosen);
-
-    setOptionsChanged();
+    const CConfig config(executablePath());
+    const IniWriteResult saved = writeSettings(config, chosen);
+    if (saved.stored) setOptionsChanged();
+    if (!saved.ok()) {
+        // The dialog stays open with the user's choices, so nothing is lost
+        // and the offending value can be corrected.
+        if (WindowSystem* sys = system()) {
+            sys->showMessage(GetSafeHwnd(), saveFailureText(config, saved), "Program options");
+        }
+        return;
+    }
     EndDialog(IDOK);
 }
 

@@ -24,8 +24,8 @@ const std::string& CSkinDialog::statusText(unsigned slot) const {
     return slot < kStatusSlots ? statusTexts[slot] : none;
 }
 
-Rect CSkinDialog::statusRect(unsigned slot) const {
-    return slot < kStatusSlots ? statusRects[slot] : Rect{};
+WindowRect CSkinDialog::statusRect(unsigned slot) const {
+    return slot < kStatusSlots ? statusRects[slot] : WindowRect{};
 }
 
 void CSkinDialog::setAutoPlayLook(bool on) {
@@ -91,7 +91,7 @@ void CSkinDialog::OnPaint() {
     // Collapsed, the skin is seen from the collapse row down; the skin itself
     // is never reloaded.
     const int sourceTop = expanded != 0 ? 0 : collapseDelta;
-    dc.BitBlt(0, 0, clientRect.outerWidth(), clientRect.outerHeight(), &memory, 0, sourceTop);
+    dc.BitBlt(0, 0, clientRect.width(), clientRect.height(), &memory, 0, sourceTop);
     drawStatusTexts(dc);
 }
 
@@ -120,8 +120,8 @@ void CSkinDialog::OnSize(WParam type, int cx, int cy) {
     CDialog::OnSize(type, cx, cy);
     if (cy <= 0) return;
     clientRect = GetClientRect();
-    const int w = clientRect.outerWidth();
-    const int h = clientRect.outerHeight();
+    const int w = clientRect.width();
+    const int h = clientRect.height();
     statusRects[0] = {9, h - 19, w - 75, h - 2};
     statusRects[1] = {w - 59, h - 19, w, h - 4};
     statusRects[2] = {w - 218, h - 135, w - 116, h - 122};

@@ -35,7 +35,7 @@ class CSkinDialog : public CDialog {
     virtual void setExpandedLook(int expanded);
 
     [[nodiscard]] const std::string& statusText(unsigned slot) const;
-    [[nodiscard]] Rect statusRect(unsigned slot) const;
+    [[nodiscard]] WindowRect statusRect(unsigned slot) const;
     [[nodiscard]] const CBitmap& skinBitmap() const { return skin; }
     [[nodiscard]] const CFont* statusFont() const { return font.get(); }
 
@@ -56,9 +56,9 @@ class CSkinDialog : public CDialog {
     CBitmapBtn collapseButton;
     std::unique_ptr<CFont> font;
     std::array<std::string, kStatusSlots> statusTexts;
-    std::array<Rect, kStatusSlots> statusRects{};
+    std::array<WindowRect, kStatusSlots> statusRects{};
     CBitmap skin;
-    Rect clientRect{};
+    WindowRect clientRect{};
 };
 
 }  // namespace ardwyn

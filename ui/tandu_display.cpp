@@ -124,8 +124,8 @@ bool TanduDisplay::OnEraseBkgnd(CDC*) {
 
 void TanduDisplay::OnPaint() {
     CBufferDC dc(this);
-    const Rect client = dc.clientRect();
-    paintPanel(dc, {client.outerWidth(), client.outerHeight()});
+    const WindowRect client = dc.clientRect();
+    paintPanel(dc, {client.width(), client.height()});
 }
 
 void TanduDisplay::paintPanel(CDC& dc, Size panel) {

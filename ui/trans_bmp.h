@@ -19,7 +19,7 @@ class CTransBmp : public CBitmap {
     void drawStretched(CDC* dc, int x, int y, int w, int h);
 
   private:
-    void drawInto(CDC* dc, int x, int y, int w, int h, bool stretched);
+    void drawInto(CDC* dc, int x, int y, int w, int h);
 };
 
 }  // namespace ardwyn

@@ -69,7 +69,7 @@ class Observer {
             if (e.isKey || (e.mouse.flags & mouse_flags::kLeftDown) == 0) continue;
             ++result.clicks;
             if (verbose_) {
-                const Rect frame = desk_.windowRect(game_.browser().window());
+                const WindowRect frame = desk_.windowRect(game_.browser().window());
                 const Point page = sim::SimBrowser::windowToPage(
                     Point{e.pointer.x - frame.left, e.pointer.y - frame.top});
                 out_ << when << " click on the page at (" << page.x << ", " << page.y << ")\n";

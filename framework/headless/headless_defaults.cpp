@@ -17,11 +17,11 @@ namespace {
 const Colour kShadow = Colour::fromRgb(160, 160, 160);
 const Colour kGreyText = Colour::fromRgb(109, 109, 109);
 
-void frame(CDC& dc, const Rect& r, Colour c) {
-    dc.FillSolidRect(r.left, r.top, r.outerWidth(), 1, c);
-    dc.FillSolidRect(r.left, r.bottom - 1, r.outerWidth(), 1, c);
-    dc.FillSolidRect(r.left, r.top, 1, r.outerHeight(), c);
-    dc.FillSolidRect(r.right - 1, r.top, 1, r.outerHeight(), c);
+void frame(CDC& dc, const WindowRect& r, Colour c) {
+    dc.FillSolidRect(r.left, r.top, r.width(), 1, c);
+    dc.FillSolidRect(r.left, r.bottom - 1, r.width(), 1, c);
+    dc.FillSolidRect(r.left, r.top, 1, r.height(), c);
+    dc.FillSolidRect(r.right - 1, r.top, 1, r.height(), c);
 }
 
 }  // namespace
@@ -70,6 +70,7 @@ LResult HeadlessWindowSystem::defWindowProc(WindowId window, std::uint32_t messa
             defaultPaint(window);
             return 0;
         case msg::kEraseBkgnd:
+        case msg::kIconEraseBkgnd:
             if (wp != 0) {
                 auto* dc = reinterpret_cast<CDC*>(wp);
                 dc->FillSolidRect(clientRect(window), kFaceColour);
@@ -87,7 +88,7 @@ LResult HeadlessWindowSystem::defWindowProc(WindowId window, std::uint32_t messa
             return 0;
         case msg::kMouseMove:
             if (w->className == cls::kButton && capture_ == window && leftDown_) {
-                const Rect c = clientRect(window);
+                const WindowRect c = clientRect(window);
                 const bool over = c.left <= signedLo(lp) && signedLo(lp) < c.right &&
                                   c.top <= signedHi(lp) && signedHi(lp) < c.bottom;
                 if (over != w->pushed) {
@@ -116,12 +117,6 @@ LResult HeadlessWindowSystem::controlMessage(Window& w, std::uint32_t message, W
                                              bool& handled) {
     handled = true;
     switch (message) {
-        case msg::kSetFont:
-            w.font = reinterpret_cast<CFont*>(wp);
-            if (lp != 0) invalidate(w.id, nullptr, true);
-            return 0;
-        case msg::kGetFont:
-            return reinterpret_cast<LResult>(w.font);
         case msg::kBmGetCheck:
             return w.check;
         case msg::kBmSetCheck:
@@ -152,11 +147,18 @@ LResult HeadlessWindowSystem::controlMessage(Window& w, std::uint32_t message, W
             return static_cast<LResult>(w.items.size());
         case msg::kCbGetCurSel:
             return w.curSel;
+        case msg::kCbGetLbTextLen: {
+            const auto i = static_cast<std::size_t>(wp);
+            return i < w.items.size() ? static_cast<LResult>(w.items[i].size()) : kCbErr;
+        }
         case msg::kCbGetLbText: {
             const auto i = static_cast<std::size_t>(wp);
             if (i >= w.items.size() || lp == 0) return kCbErr;
-            *reinterpret_cast<std::string*>(lp) = w.items[i];
-            return static_cast<LResult>(w.items[i].size());
+            const std::string& item = w.items[i];
+            char* out = reinterpret_cast<char*>(lp);
+            std::copy(item.begin(), item.end(), out);
+            out[item.size()] = '\0';
+            return static_cast<LResult>(item.size());
         }
         case msg::kCbResetContent:
             w.items.clear();
@@ -312,7 +314,7 @@ void HeadlessWindowSystem::defaultPaint(WindowId window) {
     CSurfaceDC dc(surface.get());
     if (w->topLevel()) return;
     if (w->font != nullptr) dc.SelectObject(w->font);
-    const Rect c = clientRect(window);
+    const WindowRect c = clientRect(window);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(w->enabled ? colours::black : kGreyText);
     const std::string& text = w->text;
@@ -361,9 +363,9 @@ void HeadlessWindowSystem::defaultPaint(WindowId window) {
         dc.DrawText(text, {c.left + 3, c.top, c.right - 3, c.bottom}, single);
     } else if (w->className == cls::kTrackbar) {
         const int span = std::max(1, w->rangeMax - w->rangeMin);
-        const int x = c.left + 5 + (c.outerWidth() - 10) * (w->pos - w->rangeMin) / span;
-        dc.FillSolidRect(c.left + 5, c.bottom / 2, c.outerWidth() - 10, 2, kShadow);
-        dc.FillSolidRect(x - 2, c.top + 2, 5, c.outerHeight() - 4, colours::black);
+        const int x = c.left + 5 + (c.width() - 10) * (w->pos - w->rangeMin) / span;
+        dc.FillSolidRect(c.left + 5, c.bottom / 2, c.width() - 10, 2, kShadow);
+        dc.FillSolidRect(x - 2, c.top + 2, 5, c.height() - 4, colours::black);
     }
 }
 

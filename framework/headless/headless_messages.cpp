@@ -12,7 +12,7 @@ namespace ardwyn {
 
 namespace {
 
-Rect unite(const Rect& a, const Rect& b) {
+WindowRect unite(const WindowRect& a, const WindowRect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
@@ -25,11 +25,11 @@ bool isDue(std::uint32_t now, std::uint32_t due) {
 
 // --- Painting -------------------------------------------------------------------
 
-void HeadlessWindowSystem::invalidate(WindowId window, const Rect* rect, bool erase) {
+void HeadlessWindowSystem::invalidate(WindowId window, const WindowRect* rect, bool erase) {
     Window* w = find(window);
     if (w == nullptr) return;
-    const Rect client = clientRect(window);
-    Rect area = rect ? *rect : client;
+    const WindowRect client = clientRect(window);
+    WindowRect area = rect ? *rect : client;
     area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, client.right),
             std::min(area.bottom, client.bottom)};
     if (area.right <= area.left || area.bottom <= area.top) {
@@ -44,9 +44,9 @@ void HeadlessWindowSystem::invalidate(WindowId window, const Rect* rect, bool er
     constexpr std::uint32_t kClipChildren = 0x02000000u;
     if ((w->style & kClipChildren) != 0) return;
     for (const WindowId child : std::vector<WindowId>(w->children)) {
-        const Rect r = windowRect(child);
+        const WindowRect r = windowRect(child);
         const Point a = screenToClient(window, r.topLeft());
-        const Rect inParent{a.x, a.y, a.x + r.outerWidth(), a.y + r.outerHeight()};
+        const WindowRect inParent{a.x, a.y, a.x + r.width(), a.y + r.height()};
         if (inParent.left < area.right && area.left < inParent.right &&
             inParent.top < area.bottom && area.top < inParent.bottom)
             invalidate(child, nullptr, erase);
@@ -63,14 +63,14 @@ void HeadlessWindowSystem::updateWindow(WindowId window) {
 std::unique_ptr<DrawSurface> HeadlessWindowSystem::beginPaint(WindowId window) {
     Window* w = find(window);
     if (w == nullptr) return std::make_unique<ImageSurface>();
-    const Rect client = clientRect(window);
-    const Rect clip = w->dirty ? w->dirtyRect : client;
+    const WindowRect client = clientRect(window);
+    const WindowRect clip = w->dirty ? w->dirtyRect : client;
     const bool erase = w->erase;
     w->dirty = false;
     w->erase = false;
     w->lastPaint.clear();
     ++w->paintCount;
-    const Rect in = insets(*w);
+    const WindowRect in = insets(*w);
     auto surface = std::make_unique<ImageSurface>(&desktop_.canvas(window), Point{in.left, in.top},
                                                   Size{client.right, client.bottom}, clip,
                                                   &w->lastPaint, nullptr);
@@ -83,6 +83,11 @@ std::unique_ptr<DrawSurface> HeadlessWindowSystem::beginPaint(WindowId window) {
 
 std::unique_ptr<DrawSurface> HeadlessWindowSystem::createMemorySurface() {
     return std::make_unique<ImageSurface>();
+}
+
+std::unique_ptr<BitmapStore> HeadlessWindowSystem::createBitmap(const Image& pixels,
+                                                                bool monochrome) {
+    return std::make_unique<ImageBitmap>(pixels, monochrome);
 }
 
 // --- Messages -------------------------------------------------------------------

@@ -66,4 +66,8 @@ std::optional<std::string> HeadlessWindowSystem::fileDialog(const FileDialogRequ
     return answer;
 }
 
+void HeadlessWindowSystem::showMessage(WindowId, const std::string& text, const std::string&) {
+    messages_.push_back(text);
+}
+
 }  // namespace ardwyn

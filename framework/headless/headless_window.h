@@ -41,7 +41,7 @@ struct HeadlessWindowSystem::Window {
     // Painting.
     bool dirty = false;
     bool erase = false;
-    Rect dirtyRect;
+    WindowRect dirtyRect;
     PaintLog lastPaint;
     int paintCount = 0;
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/headless/paint_log.h"
 #include "framework/window_system.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -74,19 +75,22 @@ class HeadlessWindowSystem : public WindowSystem {
     void enableWindow(WindowId window, bool enable) override;
     [[nodiscard]] bool isEnabled(WindowId window) const override;
     void setIcon(WindowId window, int iconId, bool big) override;
+    void setFont(WindowId window, CFont* font, bool redraw) override;
+    [[nodiscard]] CFont* font(WindowId window) const override;
     void setTopMost(WindowId window, bool topMost) override;
     bool setForegroundWindow(WindowId window) override;
     [[nodiscard]] WindowId activeWindow() const override { return active_; }
-    [[nodiscard]] Rect windowRect(WindowId window) const override;
-    [[nodiscard]] Rect clientRect(WindowId window) const override;
+    [[nodiscard]] WindowRect windowRect(WindowId window) const override;
+    [[nodiscard]] WindowRect clientRect(WindowId window) const override;
     [[nodiscard]] Point clientToScreen(WindowId window, Point p) const override;
     [[nodiscard]] Point screenToClient(WindowId window, Point p) const override;
-    void moveWindow(WindowId window, const Rect& rect, bool repaint) override;
+    void moveWindow(WindowId window, const WindowRect& rect, bool repaint) override;
     [[nodiscard]] WindowId windowFromPoint(Point screen) const override;
-    void invalidate(WindowId window, const Rect* rect, bool erase) override;
+    void invalidate(WindowId window, const WindowRect* rect, bool erase) override;
     void updateWindow(WindowId window) override;
     std::unique_ptr<DrawSurface> beginPaint(WindowId window) override;
     std::unique_ptr<DrawSurface> createMemorySurface() override;
+    std::unique_ptr<BitmapStore> createBitmap(const Image& pixels, bool monochrome) override;
     LResult sendMessage(WindowId window, std::uint32_t message, WParam w, LParam l) override;
     bool postMessage(WindowId window, std::uint32_t message, WParam w, LParam l) override;
     LResult defWindowProc(WindowId window, std::uint32_t message, WParam w, LParam l) override;
@@ -106,6 +110,7 @@ class HeadlessWindowSystem : public WindowSystem {
                        WindowId owner) override;
     bool notifyIcon(NotifyAction action, const NotifyIconData& data) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    void showMessage(WindowId owner, const std::string& text, const std::string& caption) override;
 
     // --- Virtual time ---------------------------------------------------------
     // Moves the clock on by `ms`, stopping at every timer that falls due to
@@ -171,6 +176,8 @@ class HeadlessWindowSystem : public WindowSystem {
     [[nodiscard]] const std::vector<FileDialogRequest>& fileRequests() const {
         return fileRequests_;
     }
+    // Every message shown, in order: its text.
+    [[nodiscard]] const std::vector<std::string>& messages() const { return messages_; }
     [[nodiscard]] SimDesktop& desktop() { return desktop_; }
     // The pushed state of a button (held down by the pointer).
     [[nodiscard]] bool isPushed(WindowId button) const;
@@ -198,7 +205,7 @@ class HeadlessWindowSystem : public WindowSystem {
 
     [[nodiscard]] Window* find(WindowId window);
     [[nodiscard]] const Window* find(WindowId window) const;
-    [[nodiscard]] Rect insets(const Window& w) const;  // left, top, right, bottom thickness
+    [[nodiscard]] WindowRect insets(const Window& w) const;  // left, top, right, bottom thickness
     WindowId createControl(WindowId dialog, const ui::ControlTemplate& control);
     void paintNonClient(WindowId window);
     void sendSize(WindowId window);
@@ -240,6 +247,7 @@ class HeadlessWindowSystem : public WindowSystem {
     std::vector<TrayCall> trayCalls_;
     std::map<std::pair<WindowId, unsigned>, NotifyIconData> trayIcons_;
     std::vector<FileDialogRequest> fileRequests_;
+    std::vector<std::string> messages_;
 };
 
 }  // namespace ardwyn

@@ -29,7 +29,7 @@ const HeadlessWindowSystem::Window* HeadlessWindowSystem::find(WindowId window) 
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
-Rect HeadlessWindowSystem::insets(const Window& w) const {
+WindowRect HeadlessWindowSystem::insets(const Window& w) const {
     if (!w.topLevel()) return {};
     return {kFrame, kFrame + kCaption + (w.menuId != 0 ? kMenuBar : 0), kFrame, kFrame};
 }
@@ -49,7 +49,7 @@ WindowId HeadlessWindowSystem::createDialog(const ui::DialogTemplate& dialog, Wi
         owner = p->parent;
     }
     w->owner = find(owner) ? owner : kNoWindow;
-    const Rect in = insets(*w);
+    const WindowRect in = insets(*w);
     const int width = client.width + in.left + in.right;
     const int height = client.height + in.top + in.bottom;
     const Size screen = desktop_.screenSize();
@@ -92,12 +92,12 @@ WindowId HeadlessWindowSystem::createDialog(const ui::DialogTemplate& dialog, Wi
 WindowId HeadlessWindowSystem::createControl(WindowId dialog, const ui::ControlTemplate& control) {
     Window* d = find(dialog);
     if (d == nullptr) return kNoWindow;
-    const Rect r = ui::controlPixels(control);
+    const WindowRect r = ui::controlPixels(control);
     const Point origin = clientToScreen(dialog, r.topLeft());
     WindowSpec spec;
     spec.className = control.className;
     spec.title = control.text;
-    spec.rect = {origin.x, origin.y, origin.x + r.outerWidth(), origin.y + r.outerHeight()};
+    spec.rect = {origin.x, origin.y, origin.x + r.width(), origin.y + r.height()};
     spec.parent = dialog;
     spec.visible = (control.style & styles::kVisible) != 0;
     spec.fill = kFaceColour;
@@ -115,7 +115,7 @@ WindowId HeadlessWindowSystem::createControl(WindowId dialog, const ui::ControlT
     w->imageIcon = control.iconId;
     w->dirty = true;
     w->erase = true;
-    w->dirtyRect = {0, 0, r.outerWidth(), r.outerHeight()};
+    w->dirtyRect = {0, 0, r.width(), r.height()};
     d->children.push_back(id);
     windows_[id] = std::move(w);
     return id;
@@ -125,7 +125,7 @@ void HeadlessWindowSystem::paintNonClient(WindowId window) {
     const Window* w = find(window);
     if (w == nullptr || !w->topLevel()) return;
     Image& canvas = desktop_.canvas(window);
-    const Rect in = insets(*w);
+    const WindowRect in = insets(*w);
     const Colour caption = Colour::fromRgb(0, 84, 166);
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
@@ -296,6 +296,18 @@ bool HeadlessWindowSystem::isEnabled(WindowId window) const {
     return w != nullptr && w->enabled;
 }
 
+void HeadlessWindowSystem::setFont(WindowId window, CFont* font, bool redraw) {
+    Window* w = find(window);
+    if (w == nullptr) return;
+    w->font = font;
+    if (redraw) invalidate(window, nullptr, true);
+}
+
+CFont* HeadlessWindowSystem::font(WindowId window) const {
+    const Window* w = find(window);
+    return w ? w->font : nullptr;
+}
+
 void HeadlessWindowSystem::setIcon(WindowId window, int iconId, bool big) {
     if (Window* w = find(window)) (big ? w->iconBig : w->iconSmall) = iconId;
 }
@@ -305,7 +317,7 @@ void HeadlessWindowSystem::setTopMost(WindowId window, bool topMost) {
     if (w == nullptr || !w->topLevel()) return;
     w->topMost = topMost;
     placements_.emplace_back(window, topMost);
-    if (topMost) desktop_.raiseToTop(window);
+    desktop_.setTopMost(window, topMost);
 }
 
 bool HeadlessWindowSystem::setForegroundWindow(WindowId window) {
@@ -320,24 +332,24 @@ bool HeadlessWindowSystem::setForegroundWindow(WindowId window) {
     return ok;
 }
 
-Rect HeadlessWindowSystem::windowRect(WindowId window) const {
-    return find(window) ? desktop_.windowRect(window) : Rect{};
+WindowRect HeadlessWindowSystem::windowRect(WindowId window) const {
+    return find(window) ? desktop_.windowRect(window) : WindowRect{};
 }
 
-Rect HeadlessWindowSystem::clientRect(WindowId window) const {
+WindowRect HeadlessWindowSystem::clientRect(WindowId window) const {
     const Window* w = find(window);
     if (w == nullptr) return {};
-    const Rect r = desktop_.windowRect(window);
-    const Rect in = insets(*w);
-    return {0, 0, std::max(0, r.outerWidth() - in.left - in.right),
-            std::max(0, r.outerHeight() - in.top - in.bottom)};
+    const WindowRect r = desktop_.windowRect(window);
+    const WindowRect in = insets(*w);
+    return {0, 0, std::max(0, r.width() - in.left - in.right),
+            std::max(0, r.height() - in.top - in.bottom)};
 }
 
 Point HeadlessWindowSystem::clientToScreen(WindowId window, Point p) const {
     const Window* w = find(window);
     if (w == nullptr) return p;
-    const Rect r = desktop_.windowRect(window);
-    const Rect in = insets(*w);
+    const WindowRect r = desktop_.windowRect(window);
+    const WindowRect in = insets(*w);
     return {r.left + in.left + p.x, r.top + in.top + p.y};
 }
 
@@ -347,28 +359,28 @@ Point HeadlessWindowSystem::screenToClient(WindowId window, Point p) const {
 }
 
 void HeadlessWindowSystem::sendSize(WindowId window) {
-    const Rect c = clientRect(window);
+    const WindowRect c = clientRect(window);
     sendMessage(window, msg::kSize, kSizeRestored, makeLParam(c.right, c.bottom));
 }
 
-void HeadlessWindowSystem::moveWindow(WindowId window, const Rect& rect, bool repaint) {
+void HeadlessWindowSystem::moveWindow(WindowId window, const WindowRect& rect, bool repaint) {
     Window* w = find(window);
     if (w == nullptr) return;
-    const Rect oldClient = clientRect(window);
-    const Rect oldRect = desktop_.windowRect(window);
+    const WindowRect oldClient = clientRect(window);
+    const WindowRect oldRect = desktop_.windowRect(window);
     Point topLeft = rect.topLeft();
     if (!w->topLevel()) topLeft = clientToScreen(w->parent, topLeft);
-    desktop_.setRect(window, {topLeft.x, topLeft.y, topLeft.x + std::max(0, rect.outerWidth()),
-                              topLeft.y + std::max(0, rect.outerHeight())});
+    desktop_.setRect(window, {topLeft.x, topLeft.y, topLeft.x + std::max(0, rect.width()),
+                              topLeft.y + std::max(0, rect.height())});
     if (w->topLevel()) paintNonClient(window);
     if (clientRect(window) != oldClient) sendSize(window);
     if (repaint) {
         invalidate(window, nullptr, true);
         if (!w->topLevel()) {
             // The parent repaints what the control uncovered.
-            Rect uncovered = oldRect;
+            WindowRect uncovered = oldRect;
             const Point a = screenToClient(w->parent, uncovered.topLeft());
-            uncovered = {a.x, a.y, a.x + oldRect.outerWidth(), a.y + oldRect.outerHeight()};
+            uncovered = {a.x, a.y, a.x + oldRect.width(), a.y + oldRect.height()};
             invalidate(w->parent, &uncovered, true);
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/masked_copy.h"
 #include "resources/ui/ui_pictures.h"
 
 namespace ardwyn {
@@ -25,20 +26,20 @@ Colour combine(Colour s, Colour d, RasterOp rop) {
     return s;
 }
 
-bool inside(const Rect& r, int x, int y) {
+bool inside(const WindowRect& r, int x, int y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
 }  // namespace
 
-ImageSurface::ImageSurface(Image* canvas, Point origin, Size clientSize, Rect clip, PaintLog* log,
-                           std::function<void()> onEnd)
+ImageSurface::ImageSurface(Image* canvas, Point origin, Size clientSize, WindowRect clip,
+                           PaintLog* log, std::function<void()> onEnd)
     : canvas_(canvas),
       origin_(origin),
       clientSize_(clientSize),
       clip_(clip),
       clipped_(true),
-      log_(log),
+      log_(log != nullptr ? log : &ownLog_),
       onEnd_(std::move(onEnd)) {}
 
 ImageSurface::~ImageSurface() {
@@ -72,7 +73,8 @@ StretchMode ImageSurface::setStretchMode(StretchMode mode) {
 
 Image* ImageSurface::target() const {
     if (canvas_ != nullptr) return canvas_;
-    return bitmap_ != nullptr && bitmap_->isLoaded() ? &bitmap_->pixels() : nullptr;
+    auto* store = bitmap_ != nullptr ? dynamic_cast<ImageBitmap*>(bitmap_->store()) : nullptr;
+    return store != nullptr ? &store->image() : nullptr;
 }
 
 Colour ImageSurface::read(int x, int y) const {
@@ -104,13 +106,14 @@ void ImageSurface::write(int x, int y, Colour c, RasterOp rop) {
 }
 
 void ImageSurface::record(DrawOp op) {
-    if (log_ != nullptr) log_->push_back(std::move(op));
+    if (recording_) log_->push_back(std::move(op));
 }
 
-void ImageSurface::bitBlt(const Rect& dest, const DrawSurface& source, Point from, RasterOp rop) {
+void ImageSurface::bitBlt(const WindowRect& dest, const DrawSurface& source, Point from,
+                          RasterOp rop) {
     const auto* src = dynamic_cast<const ImageSurface*>(&source);
     if (src == nullptr) return;
-    const int w = dest.outerWidth(), h = dest.outerHeight();
+    const int w = dest.width(), h = dest.height();
     // Read everything first: source and destination may be the same surface.
     std::vector<Colour> pixels(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)));
     for (int y = 0; y < h; ++y) {
@@ -125,8 +128,16 @@ void ImageSurface::bitBlt(const Rect& dest, const DrawSurface& source, Point fro
         }
     }
     // Copies of run-time scratch bitmaps are the plumbing of other drawing
-    // and are not recorded; their content was recorded where it was drawn.
-    if (const CBitmap* b = src->selectedBitmap(); b != nullptr && b->resourceId() != 0) {
+    // and are not recorded themselves; an off-screen buffer copied onto a
+    // window brings what was drawn in it, where it lands.
+    const CBitmap* b = src->selectedBitmap();
+    if (b != nullptr && b->resourceId() == 0 && canvas_ != nullptr && src->canvas_ == nullptr) {
+        for (DrawOp op : *src->log_) {
+            op.destRect = op.destRect.translated(dest.left - from.x, dest.top - from.y);
+            record(std::move(op));
+        }
+    }
+    if (b != nullptr && b->resourceId() != 0) {
         DrawOp op;
         op.kind = DrawOp::Kind::Copy;
         op.sourceId = b->resourceId();
@@ -137,12 +148,12 @@ void ImageSurface::bitBlt(const Rect& dest, const DrawSurface& source, Point fro
     }
 }
 
-void ImageSurface::stretchBlt(const Rect& dest, const DrawSurface& source, const Rect& from,
-                              RasterOp rop) {
+void ImageSurface::stretchBlt(const WindowRect& dest, const DrawSurface& source,
+                              const WindowRect& from, RasterOp rop) {
     const auto* src = dynamic_cast<const ImageSurface*>(&source);
     if (src == nullptr) return;
-    const int w = dest.outerWidth(), h = dest.outerHeight();
-    const int sw = from.outerWidth(), sh = from.outerHeight();
+    const int w = dest.width(), h = dest.height();
+    const int sw = from.width(), sh = from.height();
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
     std::vector<Colour> pixels(static_cast<std::size_t>(w * h));
     for (int y = 0; y < h; ++y) {
@@ -190,7 +201,7 @@ void ImageSurface::stretchBlt(const Rect& dest, const DrawSurface& source, const
     }
 }
 
-void ImageSurface::fillSolidRect(const Rect& rect, Colour colour) {
+void ImageSurface::fillSolidRect(const WindowRect& rect, Colour colour) {
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) write(x, y, colour, RasterOp::Copy);
     }
@@ -209,10 +220,10 @@ Size ImageSurface::characterCell(const FontSpec& font) {
     return {w, h};
 }
 
-void ImageSurface::boxText(Point at, std::string_view text, const Rect* clip) {
+void ImageSurface::boxText(Point at, std::string_view text, const WindowRect* clip) {
     const Size cell = characterCell(font_);
     const int width = cell.width * static_cast<int>(text.size());
-    const Rect whole{at.x, at.y, at.x + width, at.y + cell.height};
+    const WindowRect whole{at.x, at.y, at.x + width, at.y + cell.height};
     auto put = [&](int x, int y, Colour c) {
         if (clip == nullptr || inside(*clip, x, y)) write(x, y, c, RasterOp::Copy);
     };
@@ -244,14 +255,14 @@ void ImageSurface::textOut(Point at, std::string_view text) {
     record(std::move(op));
 }
 
-int ImageSurface::drawText(std::string_view text, const Rect& rect, unsigned format) {
+int ImageSurface::drawText(std::string_view text, const WindowRect& rect, unsigned format) {
     const Size cell = characterCell(font_);
     const int width = cell.width * static_cast<int>(text.size());
     Point at = rect.topLeft();
-    if ((format & text_format::kCenter) != 0) at.x = rect.left + (rect.outerWidth() - width) / 2;
+    if ((format & text_format::kCenter) != 0) at.x = rect.left + (rect.width() - width) / 2;
     if ((format & text_format::kRight) != 0) at.x = rect.right - width;
     if ((format & text_format::kVCenter) != 0 && (format & text_format::kSingleLine) != 0)
-        at.y = rect.top + (rect.outerHeight() - cell.height) / 2;
+        at.y = rect.top + (rect.height() - cell.height) / 2;
     const bool clip = (format & text_format::kNoClip) == 0;
     boxText(at, text, clip ? &rect : nullptr);
     DrawOp op;
@@ -280,6 +291,21 @@ void ImageSurface::drawIcon(Point at, int iconId) {
     op.sourceId = iconId;
     op.sourceRect = {0, 0, icon->width(), icon->height()};
     op.destRect = {at.x, at.y, at.x + icon->width(), at.y + icon->height()};
+    record(std::move(op));
+}
+
+void ImageSurface::drawTransparent(const WindowRect& dest, CBitmap& picture) {
+    // The mask sequence's own copies are its plumbing: one record for the whole.
+    recording_ = false;
+    CSurfaceDC dc(this);
+    drawMasked(dc, dest, picture);
+    recording_ = true;
+    const Size own = picture.size();
+    DrawOp op;
+    op.kind = own == dest.size() ? DrawOp::Kind::Transparent : DrawOp::Kind::TransparentStretched;
+    op.sourceId = picture.resourceId();
+    op.sourceRect = {0, 0, own.width, own.height};
+    op.destRect = dest;
     record(std::move(op));
 }
 

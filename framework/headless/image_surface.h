@@ -1,13 +1,16 @@
 #pragma once
 // The headless drawing surface: draws into an Image (a window's canvas on
 // the simulated desktop, or the bitmap selected into a memory context) and
-// adds every operation to a paint record when it has one. Text is drawn as
+// adds every operation to a paint record: a window's surface to the
+// window's record, a memory surface to its own, which lands in a window's
+// record when the memory surface is copied onto the window. Text is drawn as
 // one box per character: the record, not the pixels, tells what was written.
 
 #include <functional>
 
 #include "framework/draw_surface.h"
 #include "framework/gdi.h"
+#include "framework/headless/paint_log.h"
 
 namespace ardwyn {
 
@@ -17,7 +20,7 @@ class ImageSurface : public DrawSurface {
     ImageSurface() = default;
     // A window's client area: client (0, 0) lies at `origin` of `canvas`,
     // drawing is clipped to `clip` (client pixels); `onEnd` runs on destruction.
-    ImageSurface(Image* canvas, Point origin, Size clientSize, Rect clip, PaintLog* log,
+    ImageSurface(Image* canvas, Point origin, Size clientSize, WindowRect clip, PaintLog* log,
                  std::function<void()> onEnd);
     ~ImageSurface() override;
 
@@ -33,16 +36,18 @@ class ImageSurface : public DrawSurface {
     [[nodiscard]] Colour bkColour() const override { return bk_; }
     [[nodiscard]] Colour textColour() const override { return text_; }
 
-    void bitBlt(const Rect& dest, const DrawSurface& source, Point from, RasterOp rop) override;
-    void stretchBlt(const Rect& dest, const DrawSurface& source, const Rect& from,
+    void bitBlt(const WindowRect& dest, const DrawSurface& source, Point from,
+                RasterOp rop) override;
+    void stretchBlt(const WindowRect& dest, const DrawSurface& source, const WindowRect& from,
                     RasterOp rop) override;
-    void fillSolidRect(const Rect& rect, Colour colour) override;
+    void fillSolidRect(const WindowRect& rect, Colour colour) override;
     void textOut(Point at, std::string_view text) override;
-    int drawText(std::string_view text, const Rect& rect, unsigned format) override;
+    int drawText(std::string_view text, const WindowRect& rect, unsigned format) override;
     void drawIcon(Point at, int iconId) override;
+    void drawTransparent(const WindowRect& dest, CBitmap& picture) override;
 
-    [[nodiscard]] PaintLog* paintLog() const override { return log_; }
-    void setPaintLog(PaintLog* log) override { log_ = log; }
+    // What this surface drew so far.
+    [[nodiscard]] const PaintLog& paintLog() const { return *log_; }
 
     // Character cell of the box text for a font.
     [[nodiscard]] static Size characterCell(const FontSpec& font);
@@ -56,15 +61,17 @@ class ImageSurface : public DrawSurface {
     [[nodiscard]] Colour convertFrom(const ImageSurface& source, Colour c) const;
     void write(int x, int y, Colour c, RasterOp rop);
     void record(DrawOp op);
-    void boxText(Point at, std::string_view text, const Rect* clip);
+    void boxText(Point at, std::string_view text, const WindowRect* clip);
 
     Image* canvas_ = nullptr;    // window surfaces
     CBitmap* bitmap_ = nullptr;  // memory surfaces
     Point origin_;
     Size clientSize_;
-    Rect clip_;
+    WindowRect clip_;
     bool clipped_ = false;
-    PaintLog* log_ = nullptr;
+    PaintLog ownLog_;
+    PaintLog* log_ = &ownLog_;
+    bool recording_ = true;
     std::function<void()> onEnd_;
 
     Colour bk_ = colours::white;

@@ -155,8 +155,8 @@ void ScriptedUser::movePointerTo(Point screen) {
 bool ScriptedUser::movePointerOver(int controlId) {
     const WindowId control = item(controlId);
     if (control == kNoWindow) return false;
-    const Rect r = system_.windowRect(control);
-    movePointerTo({r.left + r.outerWidth() / 2, r.top + r.outerHeight() / 2});
+    const WindowRect r = system_.windowRect(control);
+    movePointerTo({r.left + r.width() / 2, r.top + r.height() / 2});
     return true;
 }
 

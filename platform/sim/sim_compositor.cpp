@@ -16,31 +16,24 @@ namespace {
 // Screens and crops beyond this many pixels a side are refused.
 constexpr std::int64_t kMaxSide = 32767;
 
-Rect intersect(const Rect& a, const Rect& b) {
+WindowRect intersect(const WindowRect& a, const WindowRect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
-}
-
-bool isEmpty(const Rect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
-bool containsHalfOpen(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 }  // namespace
 
 void SimDesktop::paintTree(const Window& w) const {
-    if (!w.visible || w.minimised) return;
+    if (!w.visible || w.minimised || hasMinimisedOwner(w)) return;
     if (w.paint) w.paint(w.canvas);
     for (WindowId child : w.children) paintTree(*find(child));
 }
 
-void SimDesktop::drawTree(const Window& w, const Rect& clip, const Rect& area, Image& out) const {
-    if (!w.visible || w.minimised) return;
-    const Rect c = intersect(clip, w.rect);
-    if (isEmpty(c)) return;
+void SimDesktop::drawTree(const Window& w, const WindowRect& clip, const Rect& area,
+                          Image& out) const {
+    if (!w.visible || w.minimised || hasMinimisedOwner(w)) return;
+    const WindowRect c = intersect(clip, w.rect);
+    if (c.empty()) return;
     for (std::int32_t y = c.top; y < c.bottom; ++y) {
         Colour* row = out.scanline(y - area.top);
         const std::int32_t cy = y - w.rect.top;
@@ -66,12 +59,12 @@ Image SimDesktop::captureScreen(const Rect& inclusive) const {
     const auto clampTo = [](std::int64_t v, std::int32_t lo, std::int32_t hi) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, lo, hi));
     };
-    const Rect screen{0, 0, screenSize_.width, screenSize_.height};
-    const Rect onScreen{clampTo(inclusive.left, 0, screen.right),
-                        clampTo(inclusive.top, 0, screen.bottom),
-                        clampTo(std::int64_t{inclusive.right} + 1, 0, screen.right),
-                        clampTo(std::int64_t{inclusive.bottom} + 1, 0, screen.bottom)};
-    if (isEmpty(onScreen)) return out;
+    const WindowRect screen{0, 0, screenSize_.width, screenSize_.height};
+    const WindowRect onScreen{clampTo(inclusive.left, 0, screen.right),
+                              clampTo(inclusive.top, 0, screen.bottom),
+                              clampTo(std::int64_t{inclusive.right} + 1, 0, screen.right),
+                              clampTo(std::int64_t{inclusive.bottom} + 1, 0, screen.bottom)};
+    if (onScreen.empty()) return out;
 
     for (std::int32_t y = onScreen.top; y < onScreen.bottom; ++y) {
         Colour* row = out.scanline(y - inclusive.top);
@@ -85,11 +78,11 @@ Image SimDesktop::captureScreen(const Rect& inclusive) const {
     return out;
 }
 
-WindowId SimDesktop::deepestAt(WindowId window, const Rect& clip, Point p) const {
+WindowId SimDesktop::deepestAt(WindowId window, const WindowRect& clip, Point p) const {
     const Window& w = *find(window);
-    if (!w.visible || w.minimised) return kNoWindow;
-    const Rect c = intersect(clip, w.rect);
-    if (!containsHalfOpen(c, p)) return kNoWindow;
+    if (!w.visible || w.minimised || hasMinimisedOwner(w)) return kNoWindow;
+    const WindowRect c = intersect(clip, w.rect);
+    if (!c.contains(p)) return kNoWindow;
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {
         if (const WindowId hit = deepestAt(*it, c, p); hit != kNoWindow) return hit;
     }
@@ -97,7 +90,7 @@ WindowId SimDesktop::deepestAt(WindowId window, const Rect& clip, Point p) const
 }
 
 WindowId SimDesktop::windowFromPoint(Point screenPoint) const {
-    const Rect screen{0, 0, screenSize_.width, screenSize_.height};
+    const WindowRect screen{0, 0, screenSize_.width, screenSize_.height};
     for (WindowId top : zOrder_) {
         if (const WindowId hit = deepestAt(top, screen, screenPoint); hit != kNoWindow) return hit;
     }

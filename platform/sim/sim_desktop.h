@@ -23,9 +23,11 @@ namespace ardwyn {
 struct WindowSpec {
     std::string className;
     std::string title;
-    Rect rect;                    // outer rectangle, screen pixels
+    WindowRect rect;              // outer rectangle, screen pixels
     WindowId parent = kNoWindow;  // set: a child window, drawn clipped to its parent
-    WindowId owner = kNoWindow;   // set: an owned top-level pop-up
+    WindowId owner = kNoWindow;   // set: an owned top-level window
+    bool popup = true;            // an owned window's style: pop-up, else overlapped
+    bool topMost = false;         // in the top-most band (so are the windows it owns)
     bool visible = true;
     bool minimised = false;
     Colour fill = colours::white;  // the canvas starts in this colour
@@ -72,16 +74,20 @@ class SimDesktop : public Platform {
     void destroyWindow(WindowId window);
     // Moving or resizing a window carries its descendants along; the canvas
     // keeps its top-left pixels and new area takes the fill colour.
-    void setRect(WindowId window, const Rect& rect);
+    void setRect(WindowId window, const WindowRect& rect);
     void move(WindowId window, Point topLeft);
     void resize(WindowId window, Size size);
     void setVisible(WindowId window, bool visible);
     void setMinimised(WindowId window, bool minimised);
     void setTitle(WindowId window, std::string title);
     void setClassName(WindowId window, std::string className);
-    // Stacking of top-level windows; a child is raised among its siblings.
+    // Stacking of top-level windows, as Windows keeps it: top-most windows
+    // above all others; a window's owned windows above it, carried along
+    // when it is raised. A child is raised among its siblings.
     void raiseToTop(WindowId window);
+    // Within the window's band: an index beyond it means the band's bottom.
     void setZOrder(WindowId window, std::size_t indexFromTop);
+    void setTopMost(WindowId window, bool topMost);
     // The window's pixels. For a window that does not exist: a scratch image
     // that is never shown.
     [[nodiscard]] Image& canvas(WindowId window);
@@ -134,7 +140,7 @@ class SimDesktop : public Platform {
     [[nodiscard]] bool isWindow(WindowId window) const override;
     [[nodiscard]] bool isVisible(WindowId window) const override;
     [[nodiscard]] bool isMinimised(WindowId window) const override;
-    [[nodiscard]] Rect windowRect(WindowId window) const override;
+    [[nodiscard]] WindowRect windowRect(WindowId window) const override;
     [[nodiscard]] WindowId desktopWindow() const override { return kDesktop; }
     [[nodiscard]] WindowId windowFromPoint(Point screenPoint) const override;
     [[nodiscard]] WindowId parentOrOwner(WindowId window) const override;
@@ -166,11 +172,13 @@ class SimDesktop : public Platform {
     struct Window {
         std::string className;
         std::string title;
-        Rect rect;
+        WindowRect rect;
         bool visible = true;
         bool minimised = false;
         WindowId parent = kNoWindow;
         WindowId owner = kNoWindow;
+        bool popup = true;
+        bool topMost = false;
         std::vector<WindowId> children;  // creation order; later ones drawn on top
         Colour fill;
         // Painting on demand refreshes the pixels while the screen is read.
@@ -185,13 +193,22 @@ class SimDesktop : public Platform {
     [[nodiscard]] Window* find(WindowId window);
     [[nodiscard]] std::vector<WindowId>& siblingsOf(const Window& w);
     [[nodiscard]] bool isShown(const Window& w) const;
+    // Hidden with a minimised owner, as Windows hides owned windows.
+    [[nodiscard]] bool hasMinimisedOwner(const Window& w) const;
+    // Index in zOrder_ of the band's first (top) and one past its last window.
+    [[nodiscard]] std::size_t bandBegin(bool topMost) const;
+    [[nodiscard]] std::size_t bandEnd(bool topMost) const;
+    // Moves a top-level window to `index` of its band, its owned windows
+    // (keeping their order) just above it.
+    void placeInBand(WindowId window, std::size_t indexInBand);
+    void collectOwned(WindowId owner, std::vector<WindowId>& out) const;
     [[nodiscard]] WindowId topLevelAncestor(WindowId window) const;
     void collectDescendants(const Window& w, std::vector<WindowId>& out) const;
     void translateTree(Window& w, std::int32_t dx, std::int32_t dy);
     // Compositor (sim_compositor.cpp).
     void paintTree(const Window& w) const;
-    void drawTree(const Window& w, const Rect& clipExclusive, const Rect& area, Image& out) const;
-    [[nodiscard]] WindowId deepestAt(WindowId window, const Rect& clipExclusive, Point p) const;
+    void drawTree(const Window& w, const WindowRect& clip, const Rect& area, Image& out) const;
+    [[nodiscard]] WindowId deepestAt(WindowId window, const WindowRect& clip, Point p) const;
     void deliverButton(ClickButton button, bool down);
 
     std::map<WindowId, Window> windows_;

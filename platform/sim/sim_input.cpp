@@ -55,6 +55,8 @@ void SimDesktop::sendMouseInput(const MouseInput& input) {
     };
     for (const ButtonFlag& b : kButtons) {
         if ((input.flags & b.flag) == 0) continue;
+        // The asynchronous state follows injected presses like real ones.
+        (b.button == ClickButton::Left ? leftDown_ : rightDown_) = b.down;
         // Injected buttons are physical ones: a swapped desktop turns them round.
         ClickButton seen = b.button;
         if (buttonsSwapped_)

@@ -37,9 +37,53 @@ std::vector<WindowId>& SimDesktop::siblingsOf(const Window& w) {
 
 bool SimDesktop::isShown(const Window& w) const {
     for (const Window* p = &w; p != nullptr; p = find(p->parent)) {
-        if (!p->visible || p->minimised) return false;
+        if (!p->visible || p->minimised || hasMinimisedOwner(*p)) return false;
     }
     return true;
+}
+
+bool SimDesktop::hasMinimisedOwner(const Window& w) const {
+    // Owners form a chain without loops: an owner exists before what it owns.
+    for (const Window* o = find(w.owner); o != nullptr; o = find(o->owner)) {
+        if (o->minimised) return true;
+    }
+    return false;
+}
+
+std::size_t SimDesktop::bandBegin(bool topMost) const {
+    return topMost ? 0 : bandEnd(true);
+}
+
+std::size_t SimDesktop::bandEnd(bool topMost) const {
+    if (!topMost) return zOrder_.size();
+    // The top-most band is the run of top-most windows at the top.
+    std::size_t end = 0;
+    while (end < zOrder_.size() && find(zOrder_[end])->topMost) ++end;
+    return end;
+}
+
+void SimDesktop::collectOwned(WindowId owner, std::vector<WindowId>& out) const {
+    // Top first, as they stand now.
+    for (WindowId id : zOrder_) {
+        if (find(id)->owner == owner) {
+            out.push_back(id);
+            collectOwned(id, out);
+        }
+    }
+}
+
+void SimDesktop::placeInBand(WindowId window, std::size_t indexInBand) {
+    const Window* w = find(window);
+    std::vector<WindowId> group;
+    collectOwned(window, group);
+    // Owned windows outside the owner's band (a top-most one owned by a
+    // plain window) keep their place.
+    std::erase_if(group, [&](WindowId id) { return find(id)->topMost != w->topMost; });
+    group.push_back(window);
+    for (WindowId id : group) std::erase(zOrder_, id);
+    const std::size_t begin = bandBegin(w->topMost);
+    const std::size_t at = std::min(begin + indexInBand, bandEnd(w->topMost));
+    zOrder_.insert(zOrder_.begin() + static_cast<std::ptrdiff_t>(at), group.begin(), group.end());
 }
 
 WindowId SimDesktop::topLevelAncestor(WindowId window) const {
@@ -66,14 +110,19 @@ WindowId SimDesktop::createWindow(const WindowSpec& spec) {
     w.minimised = spec.minimised;
     w.parent = parent;
     w.owner = parent == kNoWindow ? spec.owner : kNoWindow;
+    w.popup = spec.popup;
+    // Windows owned by a top-most window are top-most too.
+    const Window* owner = find(w.owner);
+    w.topMost = parent == kNoWindow && (spec.topMost || (owner != nullptr && owner->topMost));
     w.fill = spec.fill;
-    w.canvas = Image(spec.rect.outerWidth(), spec.rect.outerHeight(), spec.fill);
-    if (parent != kNoWindow) {
-        find(parent)->children.push_back(id);
-    } else {
-        zOrder_.insert(zOrder_.begin(), id);
-    }
+    w.canvas = Image(spec.rect.width(), spec.rect.height(), spec.fill);
+    const bool topLevel = parent == kNoWindow;
+    if (!topLevel) find(parent)->children.push_back(id);
     windows_.emplace(id, std::move(w));
+    if (topLevel) {
+        zOrder_.push_back(id);
+        placeInBand(id, 0);
+    }
     return id;
 }
 
@@ -94,33 +143,32 @@ void SimDesktop::destroyWindow(WindowId window) {
 }
 
 void SimDesktop::translateTree(Window& w, std::int32_t dx, std::int32_t dy) {
-    w.rect.translateBy(dx, dy);
+    w.rect = w.rect.translated(dx, dy);
     for (WindowId child : w.children) translateTree(*find(child), dx, dy);
 }
 
-void SimDesktop::setRect(WindowId window, const Rect& rect) {
+void SimDesktop::setRect(WindowId window, const WindowRect& rect) {
     Window* w = find(window);
     if (w == nullptr) return;
     for (WindowId child : w->children) {
         translateTree(*find(child), rect.left - w->rect.left, rect.top - w->rect.top);
     }
-    const bool resized =
-        rect.outerWidth() != w->rect.outerWidth() || rect.outerHeight() != w->rect.outerHeight();
+    const bool resized = rect.size() != w->rect.size();
     w->rect = rect;
     if (!resized) return;
-    const Size size{std::max(0, rect.outerWidth()), std::max(0, rect.outerHeight())};
+    const Size size{std::max(0, rect.width()), std::max(0, rect.height())};
     w->canvas = regrown(w->canvas, size, w->fill);
     // The hook may reshape the desktop; call a copy, touch nothing after.
     if (ResizeCallback hook = w->onResize) hook(size);
 }
 
 void SimDesktop::move(WindowId window, Point topLeft) {
-    const Rect r = windowRect(window);
+    const WindowRect r = windowRect(window);
     setRect(window, r.translated(topLeft.x - r.left, topLeft.y - r.top));
 }
 
 void SimDesktop::resize(WindowId window, Size size) {
-    const Rect r = windowRect(window);
+    const WindowRect r = windowRect(window);
     setRect(window, {r.left, r.top, r.left + size.width, r.top + size.height});
 }
 
@@ -149,17 +197,25 @@ void SimDesktop::raiseToTop(WindowId window) {
         std::erase(siblings, window);
         siblings.push_back(window);
     } else {
-        setZOrder(window, 0);
+        placeInBand(window, 0);
     }
 }
 
 void SimDesktop::setZOrder(WindowId window, std::size_t indexFromTop) {
     const Window* w = find(window);
     if (w == nullptr || w->parent != kNoWindow) return;
-    std::erase(zOrder_, window);
-    zOrder_.insert(
-        zOrder_.begin() + static_cast<std::ptrdiff_t>(std::min(indexFromTop, zOrder_.size())),
-        window);
+    placeInBand(window, indexFromTop);
+}
+
+void SimDesktop::setTopMost(WindowId window, bool topMost) {
+    Window* w = find(window);
+    if (w == nullptr || w->parent != kNoWindow) return;
+    // The windows it owns change band with it.
+    std::vector<WindowId> owned;
+    collectOwned(window, owned);
+    for (WindowId id : owned) find(id)->topMost = topMost;
+    w->topMost = topMost;
+    placeInBand(window, 0);
 }
 
 Image& SimDesktop::canvas(WindowId window) {
@@ -233,7 +289,7 @@ bool SimDesktop::isVisible(WindowId window) const {
     const Window* w = find(window);
     if (w == nullptr) return false;
     for (; w != nullptr; w = find(w->parent)) {
-        if (!w->visible) return false;
+        if (!w->visible || hasMinimisedOwner(*w)) return false;
     }
     return true;
 }
@@ -243,22 +299,24 @@ bool SimDesktop::isMinimised(WindowId window) const {
     return w != nullptr && w->minimised;
 }
 
-Rect SimDesktop::windowRect(WindowId window) const {
+WindowRect SimDesktop::windowRect(WindowId window) const {
     if (window == kDesktop) return {0, 0, screenSize_.width, screenSize_.height};
     const Window* w = find(window);
-    return w == nullptr ? Rect{} : w->rect;
+    return w == nullptr ? WindowRect{} : w->rect;
 }
 
 WindowId SimDesktop::parentOrOwner(WindowId window) const {
     const Window* w = find(window);
     if (w == nullptr) return kNoWindow;
-    return w->parent != kNoWindow ? w->parent : w->owner;
+    if (w->parent != kNoWindow) return w->parent;
+    // Like the real call: an owner is reported for pop-ups only.
+    return w->popup ? w->owner : kNoWindow;
 }
 
 bool SimDesktop::setForegroundWindow(WindowId window) {
     if (foregroundRefused_ || find(window) == nullptr) return false;
     foreground_ = topLevelAncestor(window);
-    setZOrder(foreground_, 0);
+    placeInBand(foreground_, 0);
     return true;
 }
 

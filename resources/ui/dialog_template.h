@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "imaging/point.h"
-#include "imaging/rect.h"
+#include "imaging/window_rect.h"
 
 namespace ardwyn::ui {
 
@@ -67,11 +67,22 @@ inline constexpr const char* kTrackbar = "msctls_trackbar32";
 // The id of controls nobody addresses.
 inline constexpr int kStaticId = -1;
 
+// A control's place in dialog units: its top-left corner and its size, as
+// dialog templates state them.
+struct DialogUnitBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const DialogUnitBox&, const DialogUnitBox&) = default;
+};
+
 struct ControlTemplate {
     int id = kStaticId;
     std::string className;  // one of control_class
     std::uint32_t style = 0;
-    Rect units;  // x, y in left/top; width, height in right/bottom (dialog units)
+    DialogUnitBox units;
     std::string text;
     int iconId = 0;                  // an icon static or an icon button shows this icon
     std::vector<std::string> items;  // the list of a drop-down list, as the program fills it
@@ -125,7 +136,7 @@ inline constexpr int kDialogBaseY = 13;
 [[nodiscard]] int dluToPixelsY(int units);
 // A control's rectangle in client pixels, window convention (right and
 // bottom are the first pixel outside).
-[[nodiscard]] Rect controlPixels(const ControlTemplate& control);
+[[nodiscard]] WindowRect controlPixels(const ControlTemplate& control);
 // The dialog's client size in pixels.
 [[nodiscard]] Size dialogClientPixels(const DialogTemplate& dialog);
 

@@ -15,11 +15,11 @@ namespace cls = control_class;
 constexpr std::uint32_t kChildVisible = kChild | kVisible;
 
 // x, y, width, height in dialog units.
-constexpr Rect at(int x, int y, int w, int h) {
+constexpr DialogUnitBox at(int x, int y, int w, int h) {
     return {x, y, w, h};
 }
 
-ControlTemplate control(int id, const char* className, std::uint32_t style, Rect units,
+ControlTemplate control(int id, const char* className, std::uint32_t style, DialogUnitBox units,
                         std::string text = {}) {
     ControlTemplate c;
     c.id = id;
@@ -245,10 +245,10 @@ int dluToPixelsY(int units) {
     return mulDiv(units, kDialogBaseY, 8);
 }
 
-Rect controlPixels(const ControlTemplate& c) {
-    const int left = dluToPixelsX(c.units.left);
-    const int top = dluToPixelsY(c.units.top);
-    return {left, top, left + dluToPixelsX(c.units.right), top + dluToPixelsY(c.units.bottom)};
+WindowRect controlPixels(const ControlTemplate& c) {
+    const int left = dluToPixelsX(c.units.x);
+    const int top = dluToPixelsY(c.units.y);
+    return {left, top, left + dluToPixelsX(c.units.width), top + dluToPixelsY(c.units.height)};
 }
 
 Size dialogClientPixels(const DialogTemplate& d) {

@@ -52,7 +52,7 @@ class AboutAndSupportTest : public test::TempFolder {
         CAboutDlg about;
         EXPECT_EQ(about.DoModal(), IDOK);
     }
-    static Point centreOnScreen(CWnd& w, const Rect& client) {
+    static Point centreOnScreen(CWnd& w, const WindowRect& client) {
         Point p{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
         w.ClientToScreen(p);
         return p;
@@ -89,7 +89,7 @@ TEST_F(AboutAndSupportTest, AboutBoxDrawsBothLinksInBlueInTheirAreas) {
         const PaintLog& log = system.lastPaint(about.GetSafeHwnd());
         struct Link {
             std::string_view text;
-            Rect area;
+            WindowRect area;
         };
         for (const Link& link : {Link{project_links::kWebsiteText, about.websiteArea()},
                                  Link{project_links::kSupportEmail, about.contactArea()}}) {
@@ -105,7 +105,7 @@ TEST_F(AboutAndSupportTest, AboutBoxDrawsBothLinksInBlueInTheirAreas) {
         }
         // The areas are the hidden statics' rectangles.
         EXPECT_FALSE(about.GetDlgItem(id::kAboutWebsiteArea)->IsWindowVisible());
-        EXPECT_GT(about.websiteArea().outerWidth(), 0);
+        EXPECT_GT(about.websiteArea().width(), 0);
         EXPECT_GT(about.contactArea().left, -1);
     });
 }
@@ -133,7 +133,7 @@ TEST_F(AboutAndSupportTest, HandCursorOnlyOverTheLinks) {
     runAbout([&](CAboutDlg& about) {
         user.movePointerTo(centreOnScreen(about, about.websiteArea()));
         EXPECT_EQ(system.currentCursor(), HeadlessWindowSystem::kHandCursor);
-        const Rect contact = about.contactArea();
+        const WindowRect contact = about.contactArea();
         Point farCorner{contact.right - 1, contact.bottom - 1};  // last pixel inside
         about.ClientToScreen(farCorner);
         user.movePointerTo({farCorner.x - 1, farCorner.y});

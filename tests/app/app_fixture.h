@@ -37,7 +37,7 @@ inline constexpr Colour kPageGrey = Colour::fromRgb(60, 60, 60);
 class AppTest : public test::TempFolder {
   protected:
     // Left of the centred dialog, so the dialog never covers the page.
-    static constexpr Rect kGameRect{20, 20, 820, 620};
+    static constexpr WindowRect kGameRect{20, 20, 820, 620};
     static constexpr Point kAnchor{400, 300};  // page pixels, outside the left third
 
     void SetUp() override {

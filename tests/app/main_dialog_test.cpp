@@ -46,11 +46,11 @@ TEST_F(MainDialog, InitialisationPublishesAndPlaces) {
                            {ids::kAutoPlayButton, {118, 234}},
                            {ids::kCollapseButton, {118, 267}}};
             for (const auto& b : buttons) {
-                Rect r = sys.windowRect(control(b.id));
+                WindowRect r = sys.windowRect(control(b.id));
                 dlg().ScreenToClient(r);
-                EXPECT_EQ(r, (Rect{b.at.x, b.at.y, b.at.x + 99, b.at.y + 33})) << b.id;
+                EXPECT_EQ(r, (WindowRect{b.at.x, b.at.y, b.at.x + 99, b.at.y + 33})) << b.id;
             }
-            EXPECT_EQ(sys.clientRect(self), (Rect{0, 0, 227, 328}));
+            EXPECT_EQ(sys.clientRect(self), (WindowRect{0, 0, 227, 328}));
         });
         wait(60000);
         step([&] { EXPECT_TRUE(dlg().elapsedTimeEnabled); });
@@ -100,7 +100,8 @@ TEST_F(MainDialog, UnusablePlaySpeedStillPacesThePlayTick) {
         });
         settleWorker();
         wait(600);
-        step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 301u); });
+        // An unusable speed is taken as the default one, as a load would.
+        step([&] { EXPECT_EQ(timerPeriod(TIMER_PLAY), 2u * 301u); });
     });
 }
 
@@ -117,19 +118,19 @@ TEST_P(MainDialogDpi, WindowAndPanelSize) {
     desk.setScreenDpi(c.dpi);
     runDialog([&] {
         step([&] {
-            const Rect window = sys.windowRect(dlg().GetSafeHwnd());
-            Rect panel = sys.windowRect(control(ids::kPreviewPanel));
+            const WindowRect window = sys.windowRect(dlg().GetSafeHwnd());
+            WindowRect panel = sys.windowRect(control(ids::kPreviewPanel));
             dlg().ScreenToClient(panel);
             if (c.enlarged) {
-                EXPECT_EQ(window.outerWidth(), c.window.width);
-                EXPECT_EQ(window.outerHeight(), c.window.height);
-                EXPECT_EQ(panel, (Rect{8, 11, 228, 191}));
+                EXPECT_EQ(window.width(), c.window.width);
+                EXPECT_EQ(window.height(), c.window.height);
+                EXPECT_EQ(panel, (WindowRect{8, 11, 228, 191}));
             } else {
-                EXPECT_EQ(sys.clientRect(dlg().GetSafeHwnd()), (Rect{0, 0, 227, 328}));
-                EXPECT_NE(panel, (Rect{8, 11, 228, 191}));
+                EXPECT_EQ(sys.clientRect(dlg().GetSafeHwnd()), (WindowRect{0, 0, 227, 328}));
+                EXPECT_NE(panel, (WindowRect{8, 11, 228, 191}));
             }
             // The buttons stay where they are at every resolution.
-            Rect autoPlay = sys.windowRect(control(ids::kAutoPlayButton));
+            WindowRect autoPlay = sys.windowRect(control(ids::kAutoPlayButton));
             dlg().ScreenToClient(autoPlay);
             EXPECT_EQ(autoPlay.topLeft(), kAutoPlayPos);
         });
@@ -151,17 +152,17 @@ TEST_F(MainDialog, CollapseWhileAutoPlayRuns) {
     runDialog([&] {
         wait(3600);
         step([&] {
-            const Rect before = sys.windowRect(dlg().GetSafeHwnd());
+            const WindowRect before = sys.windowRect(dlg().GetSafeHwnd());
             ASSERT_TRUE(user.click(ids::kAutoPlayButton));
             ASSERT_TRUE(user.click(ids::kCollapseButton));
-            const Rect after = sys.windowRect(dlg().GetSafeHwnd());
-            EXPECT_EQ(after.outerHeight(), before.outerHeight() - 232);
+            const WindowRect after = sys.windowRect(dlg().GetSafeHwnd());
+            EXPECT_EQ(after.height(), before.height() - 232);
             EXPECT_EQ(after.topLeft(), before.topLeft());
             EXPECT_EQ(dlg().expanded, 0);
             EXPECT_EQ(dlg().collapseDelta, 232);
             EXPECT_FALSE(sys.isVisible(control(ids::kPreviewPanel)));
             EXPECT_EQ(sys.windowText(control(ids::kCollapseButton)), "Expand");
-            Rect autoPlay = sys.windowRect(control(ids::kAutoPlayButton));
+            WindowRect autoPlay = sys.windowRect(control(ids::kAutoPlayButton));
             dlg().ScreenToClient(autoPlay);
             EXPECT_EQ(autoPlay.top, kAutoPlayPos.y - 232);
             EXPECT_FALSE(sys.isEnabled(control(ids::kShowHintButton)));

@@ -34,6 +34,7 @@ class SimGamePlay : public AppTest {
 };
 
 TEST_F(SimGamePlay, PlayHintWaitsForTheWorkerAndStopsAfterTheMove) {
+    game->setPhase(1, 5);  // the user's deploy, five armies to place
     runDialog([&] {
         wait(4000);
         step([&] {
@@ -52,6 +53,7 @@ TEST_F(SimGamePlay, PlayHintWaitsForTheWorkerAndStopsAfterTheMove) {
             EXPECT_TRUE(dlg().playStepIdle);
             EXPECT_GE(presses(), 1);
             EXPECT_EQ(game->phase(), 1);
+            EXPECT_EQ(game->reinforcements(), 4);
         });
     });
 }
@@ -83,6 +85,7 @@ TEST_F(SimGamePlay, ShowHintShowsTheWorkersMove) {
 }
 
 TEST_F(SimGamePlay, AutoPlayPlaysTurnsByItself) {
+    game->setPhase(1);  // past the setup, at the user's first deploy
     runDialog([&] {
         wait(4000);
         step([&] { ASSERT_TRUE(user.click(ids::kAutoPlayButton)); });

@@ -83,7 +83,7 @@ TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
             WindowSpec spec;
             spec.className = "libBRDlg";
             spec.title = "Send Bug Report";
-            spec.rect = Rect{100, 100, 300, 300};
+            spec.rect = WindowRect{100, 100, 300, 300};
             desk.createWindow(spec);
         });
         wait(2000);
@@ -92,6 +92,35 @@ TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
             EXPECT_TRUE(timerRunning(TIMER_MONITOR));
         });
     });
+}
+
+// The "/autoplay" switch presses AutoPlay once, when the game area is first
+// known; a user who stops auto-play afterwards is not overruled.
+TEST_F(Supervisor, UnattendedRunPressesAutoPlayOnceTheGameAreaIsFound) {
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "/autoplay" : "plain");
+        resetSupervisorState();
+        openGame();
+        showEmptyBoard();
+        runDialog([&] {
+            dlg().autoPlayWhenFound = unattended;
+            wait(600);
+            step([&] { EXPECT_FALSE(sup().autoPlayOn); });  // no game area yet
+            wait(3000);
+            step([&] {
+                ASSERT_TRUE(dlg().screen.isGameAreaKnown());
+                EXPECT_EQ(sup().autoPlayOn, unattended);
+                if (sup().autoPlayOn) {
+                    ASSERT_TRUE(user.click(ids::kAutoPlayButton));
+                }
+            });
+            wait(1500);
+            step([&] { EXPECT_FALSE(sup().autoPlayOn); });
+        });
+        dialog.reset();
+        joinEngineWorker();
+        closeGame();
+    }
 }
 
 TEST_F(Supervisor, AutoPlayButtonWithoutGameChangesNothing) {
@@ -242,7 +271,7 @@ TEST_P(PointerHold, HoldingThePrimaryButton) {
         step([&] {
             Point at{1500, 900};
             if (c.overAutoPlay) {
-                Rect r = sys.windowRect(control(ids::kAutoPlayButton));
+                WindowRect r = sys.windowRect(control(ids::kAutoPlayButton));
                 at = Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
             }
             desk.setCursorPos(at);

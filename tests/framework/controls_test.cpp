@@ -68,6 +68,9 @@ TEST_F(Controls, LoadingMovesTheValuesIntoTheControls) {
     EXPECT_EQ(list->GetCount(), 7);
     EXPECT_EQ(list->GetCurSel(), 6);
     EXPECT_EQ(list->GetLBText(6), "Never Stop");
+    EXPECT_EQ(list->GetLBText(0), "1 hour");
+    EXPECT_EQ(list->GetLBText(7), "");  // past the end
+    EXPECT_EQ(list->GetLBText(-1), "");
     auto* bar = dialog.GetDlgItemAs<CSliderCtrl>(ids::kOptPlaySpeed);
     EXPECT_EQ(bar->GetPos(), 4);
     EXPECT_EQ(bar->GetRangeMin(), 1);
@@ -135,14 +138,14 @@ TEST_F(Controls, WindowTextMoveShowAndGeometry) {
     CWnd* group = dialog.GetDlgItem(ids::kOptPlaySpeedGroup);
     group->SetWindowText("Play Speed        4  ");
     EXPECT_EQ(group->GetWindowText(), "Play Speed        4  ");
-    EXPECT_EQ(dialog.GetClientRect(), (Rect{0, 0, 321, 294}));
-    const Rect outer = dialog.GetWindowRect();
-    EXPECT_EQ(outer.outerWidth(), 321 + 6);
-    EXPECT_EQ(outer.outerHeight(), 294 + 28);  // no menu bar
+    EXPECT_EQ(dialog.GetClientRect(), (WindowRect{0, 0, 321, 294}));
+    const WindowRect outer = dialog.GetWindowRect();
+    EXPECT_EQ(outer.width(), 321 + 6);
+    EXPECT_EQ(outer.height(), 294 + 28);  // no menu bar
     group->MoveWindow(10, 20, 30, 40);
-    Rect r = group->GetWindowRect();
+    WindowRect r = group->GetWindowRect();
     dialog.ScreenToClient(r);
-    EXPECT_EQ(r, (Rect{10, 20, 40, 60}));
+    EXPECT_EQ(r, (WindowRect{10, 20, 40, 60}));
     group->ShowWindow(ShowCommand::Hide);
     EXPECT_FALSE(group->IsWindowVisible());
 }

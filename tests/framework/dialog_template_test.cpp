@@ -13,7 +13,7 @@ TEST(DialogTemplate, MainDialogClientAreaIsTheSkinSizeAt96Dpi) {
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(dialogClientPixels(*main), (Size{227, 328}));
     // The preview panel lies where the skin leaves room for it.
-    const Rect panel = controlPixels(*main->control(ids::kPreviewPanel));
+    const WindowRect panel = controlPixels(*main->control(ids::kPreviewPanel));
     EXPECT_EQ(panel.topLeft(), (Point{8, 11}));
 }
 

@@ -290,6 +290,29 @@ TEST(FindColour, RectangleOutsideOrEmpty) {
     EXPECT_EQ(p, (Point{0, 7}));
 }
 
+TEST(FindColour, ExtremeEdgesNeverReadOutsideTheImage) {
+    const Image img(10, 8, rgb(9, 9, 9));
+    constexpr std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+    const struct {
+        Rect rect;
+        bool found;
+    } cases[] = {
+        {{0, 0, 5, lo}, false},   {{0, 0, lo, 5}, false}, {{lo, lo, lo, lo}, false},
+        {{lo, lo, hi, hi}, true}, {{0, 0, hi, hi}, true}, {{hi, hi, hi, hi}, false},
+        {{-1, -1, 0, 0}, false},  {{lo, lo, 1, 1}, true},
+    };
+    for (const auto& c : cases) {
+        for (bool fromBottom : {false, true}) {
+            Point p = kUntouched;
+            EXPECT_EQ(findColour(img, rgb(9, 9, 9), c.rect, fromBottom, 0, p), c.found)
+                << c.rect.left << ',' << c.rect.top << ',' << c.rect.right << ',' << c.rect.bottom;
+            if (c.found) {
+                EXPECT_TRUE(p.x >= 0 && p.x < 10 && p.y >= 0 && p.y < 8);
+            }
+        }
+    }
+}
+
 // ---- counting, binarising, cutting --------------------------------------------
 
 TEST(Binarise, ToleranceSixtyFiveExample) {

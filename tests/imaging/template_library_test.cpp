@@ -1,8 +1,11 @@
 #include "imaging/template_library.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -259,6 +262,29 @@ TEST_F(TemplateOverrides, UnusableFilesAreIgnoredWithOneMessageEach) {
     EXPECT_EQ(messages, expected);
     for (const int id : {157, 994, 995}) EXPECT_EQ(*library_.find(id), *original_.find(id)) << id;
     EXPECT_EQ(library_.find(123), nullptr);
+}
+
+// A pipe would block the start for ever when opened; a folder cannot be read;
+// a huge picture must be refused by its header, before its pixels are read.
+TEST_F(TemplateOverrides, SpecialFilesAndHugePicturesAreRefusedUnread) {
+    const std::string fifo = folder_ + "/995.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder_ + "/994.bmp");
+    // Only the headers of a 16384 x 16384 picture: reading its pixels would
+    // report a truncated file, checking the header first the wrong size.
+    std::vector<std::uint8_t> huge = encodeBmp(Image(1, 1));
+    huge.resize(54);
+    const std::int32_t side = 16384;
+    for (int at : {18, 22}) std::memcpy(huge.data() + at, &side, sizeof side);
+    writeFile("157.bmp", huge);
+
+    const std::vector<std::string> expected = {
+        folder_ + "/157.bmp: expected 12x20, found 16384x16384",
+        folder_ + "/994.bmp: not a regular file",
+        folder_ + "/995.bmp: not a regular file",
+    };
+    EXPECT_EQ(library_.loadOverrides(folder_), expected);
+    for (const int id : {157, 994, 995}) EXPECT_EQ(*library_.find(id), *original_.find(id)) << id;
 }
 
 TEST_F(TemplateOverrides, AMissingFolderIsNoError) {

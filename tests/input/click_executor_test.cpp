@@ -17,7 +17,7 @@
 namespace ardwyn {
 namespace {
 
-constexpr Rect kWindowRect{200, 100, 1064, 788};  // 864 x 688 outer
+constexpr WindowRect kWindowRect{200, 100, 1064, 788};  // 864 x 688 outer
 constexpr Point kAnchor{300, 450};
 constexpr Point kUserPointer{1700, 1000};
 

@@ -86,7 +86,7 @@ class ClickTest : public ::testing::Test {
         seedRandom(12345);
     }
 
-    static constexpr Rect kWindowRect{200, 100, 1000, 700};
+    static constexpr WindowRect kWindowRect{200, 100, 1000, 700};
     static constexpr Point kUserPointer{1500, 900};
     SimDesktop desk;
     WindowId window = kNoWindow;
@@ -148,6 +148,34 @@ TEST_F(ClickTest, VanishedWindowSendsNothing) {
     desk.destroyWindow(window);
     EXPECT_FALSE(clickInRect(desk, window, {10, 20, 16, 26}, 20, 50));
     EXPECT_TRUE(desk.inputEvents().empty());
+}
+
+TEST_F(ClickTest, APointCoveredByAnotherWindowIsNotClicked) {
+    // The game's own page child counts as the game; a top-most dialog over
+    // the game (the assistant's, say) does not.
+    WindowSpec page;
+    page.className = "Chrome_RenderWidgetHostHWND";
+    page.rect = {208, 180, 992, 692};
+    page.parent = window;
+    desk.createWindow(page);
+    WindowSpec dialog;
+    dialog.className = "#32770";
+    dialog.title = "Ardwyn";
+    dialog.rect = {600, 300, 900, 600};
+    dialog.topMost = true;
+    const WindowId cover = desk.createWindow(dialog);
+    std::vector<SimMouseEvent> onCover;
+    desk.setMouseCallback(cover, [&](const SimMouseEvent& e) { onCover.push_back(e); });
+    desk.setForegroundWindow(window);
+
+    EXPECT_FALSE(clickInRect(desk, window, {500, 300, 506, 306}, 20, 50));
+    EXPECT_TRUE(desk.inputEvents().empty());
+    EXPECT_TRUE(onCover.empty());
+    EXPECT_EQ(desk.cursorPos(), kUserPointer);
+
+    EXPECT_TRUE(clickInRect(desk, window, {100, 200, 106, 206}, 20, 50));
+    EXPECT_EQ(withFlag(desk, mouse_flags::kLeftDown).size(), 1u);
+    EXPECT_TRUE(onCover.empty());
 }
 
 TEST_F(ClickTest, RectangleWithoutInnerPointsClicksItsEdge) {

@@ -151,8 +151,12 @@ TEST(SimInputState, PhysicalButtonsAreSetByTests) {
     desk.setPhysicalButtonDown(PhysicalButton::Right, true);
     EXPECT_TRUE(desk.isPhysicalButtonDown(PhysicalButton::Right));
     EXPECT_FALSE(desk.isPhysicalButtonDown(PhysicalButton::Left));
+    // As on Windows, an injected press shows in the state until its release.
     desk.sendMouseInput({0, 0, kLeftDown});
-    EXPECT_FALSE(desk.isPhysicalButtonDown(PhysicalButton::Left)) << "injection is not the user";
+    EXPECT_TRUE(desk.isPhysicalButtonDown(PhysicalButton::Left));
+    desk.sendMouseInput({0, 0, kLeftUp});
+    EXPECT_FALSE(desk.isPhysicalButtonDown(PhysicalButton::Left));
+    EXPECT_TRUE(desk.isPhysicalButtonDown(PhysicalButton::Right)) << "the user's press stays";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Colour kBlue = Colour::fromRgb(0, 0, 200);
 constexpr Colour kGreen = Colour::fromRgb(0, 200, 0);
 constexpr Colour kGrey = Colour::fromRgb(90, 90, 90);
 
-WindowSpec spec(const char* cls, Rect rect, Colour fill, WindowId parent = kNoWindow) {
+WindowSpec spec(const char* cls, WindowRect rect, Colour fill, WindowId parent = kNoWindow) {
     WindowSpec s;
     s.className = cls;
     s.title = cls;
@@ -50,7 +50,7 @@ TEST_F(SimScreen, StackingIsTopFirstAndExcludesTheDesktop) {
     EXPECT_EQ(desk.topLevelWindows(), (std::vector<WindowId>{b, a}));
     EXPECT_TRUE(desk.isWindow(desk.desktopWindow()));
     EXPECT_NE(desk.desktopWindow(), kNoWindow);
-    EXPECT_EQ(desk.windowRect(desk.desktopWindow()), (Rect{0, 0, 200, 100}));
+    EXPECT_EQ(desk.windowRect(desk.desktopWindow()), (WindowRect{0, 0, 200, 100}));
 }
 
 TEST_F(SimScreen, ComposesShownWindowsInStackingOrder) {
@@ -117,14 +117,14 @@ TEST_F(SimScreen, CanvasPixelsAndPaintCallback) {
 TEST_F(SimScreen, MovingAndResizingCarryChildrenAndKeepPixels) {
     desk.canvas(a).setPixel(1, 1, kBlue);
     desk.move(a, {100, 60});
-    EXPECT_EQ(desk.windowRect(a), (Rect{100, 60, 150, 100}));
-    EXPECT_EQ(desk.windowRect(child), (Rect{110, 65, 160, 75}));
+    EXPECT_EQ(desk.windowRect(a), (WindowRect{100, 60, 150, 100}));
+    EXPECT_EQ(desk.windowRect(child), (WindowRect{110, 65, 160, 75}));
     EXPECT_EQ(screenPixel(101, 61), kBlue);
 
     Size seen{};
     desk.setResizeCallback(a, [&](Size s) { seen = s; });
     desk.resize(a, {80, 30});
-    EXPECT_EQ(desk.windowRect(a), (Rect{100, 60, 180, 90}));
+    EXPECT_EQ(desk.windowRect(a), (WindowRect{100, 60, 180, 90}));
     EXPECT_EQ(seen, (Size{80, 30}));
     EXPECT_EQ(desk.canvas(a).size(), (Size{80, 30}));
     EXPECT_EQ(desk.canvas(a).pixel(1, 1), kBlue);
@@ -174,7 +174,7 @@ TEST(SimDesktopTree, DescendantsDepthFirstInCreationOrder) {
     desk.destroyWindow(top);
     for (WindowId w : {top, c1, c2, g1, g2, owned}) {
         EXPECT_FALSE(desk.isWindow(w));
-        EXPECT_EQ(desk.windowRect(w), Rect{});
+        EXPECT_EQ(desk.windowRect(w), WindowRect{});
         EXPECT_EQ(desk.className(w, 256), "");
     }
     EXPECT_TRUE(desk.topLevelWindows().empty());
@@ -214,7 +214,7 @@ TEST(SimDesktopTree, ForegroundAndResize) {
 
     desk.raiseToTop(b);
     EXPECT_TRUE(desk.resizeWindow(a, 300, 150));
-    EXPECT_EQ(desk.windowRect(a), (Rect{10, 20, 310, 170}));
+    EXPECT_EQ(desk.windowRect(a), (WindowRect{10, 20, 310, 170}));
     EXPECT_EQ(desk.topLevelWindows(), (std::vector<WindowId>{b, a})) << "stacking kept";
     EXPECT_FALSE(desk.resizeWindow(424242, 10, 10));
     EXPECT_FALSE(desk.resizeWindow(a, -1, 10));

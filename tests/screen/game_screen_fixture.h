@@ -74,7 +74,7 @@ inline constexpr Colour kPageGrey = Colour::fromRgb(60, 60, 60);
 class GameScreenTest : public ::testing::Test {
   protected:
     // A 1100 x 900 game window at (20, 20).
-    static constexpr Rect kWindowRect{20, 20, 1120, 920};
+    static constexpr WindowRect kWindowRect{20, 20, 1120, 920};
     static constexpr int kW = 1100;
     static constexpr int kH = 900;
 

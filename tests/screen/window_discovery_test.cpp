@@ -25,7 +25,7 @@ constexpr std::int32_t kFrameTop = 80;
 constexpr std::int32_t kFrameBottom = 8;
 
 WindowId plainWindow(SimDesktop& desk, const std::string& cls, const std::string& title,
-                     const Rect& rect) {
+                     const WindowRect& rect) {
     WindowSpec spec;
     spec.className = cls;
     spec.title = title;
@@ -37,8 +37,8 @@ WindowId plainWindow(SimDesktop& desk, const std::string& cls, const std::string
 WindowId browserWithPage(SimDesktop& desk, const std::string& frameClass,
                          const std::string& pageClass, Point topLeft, Size page,
                          const std::string& pageTitle = "") {
-    const Rect frame{topLeft.x, topLeft.y, topLeft.x + page.width + 2 * kFrameSide,
-                     topLeft.y + page.height + kFrameTop + kFrameBottom};
+    const WindowRect frame{topLeft.x, topLeft.y, topLeft.x + page.width + 2 * kFrameSide,
+                           topLeft.y + page.height + kFrameTop + kFrameBottom};
     const WindowId browser = plainWindow(desk, frameClass, "Risk - Pogo.com", frame);
     WindowSpec child;
     child.className = pageClass;
@@ -48,7 +48,7 @@ WindowId browserWithPage(SimDesktop& desk, const std::string& frameClass,
                   frame.bottom - kFrameBottom};
     const WindowId pageWindow = desk.createWindow(child);
     desk.setResizeCallback(browser, [&desk, browser, pageWindow](Size) {
-        const Rect f = desk.windowRect(browser);
+        const WindowRect f = desk.windowRect(browser);
         desk.setRect(pageWindow, {f.left + kFrameSide, f.top + kFrameTop, f.right - kFrameSide,
                                   f.bottom - kFrameBottom});
     });
@@ -415,8 +415,8 @@ TEST_F(DiscoveryTest, ZoomResetOnlyForRecognisedBrowsers) {
 
 Size pageSize(const SimDesktop& desk, WindowId browser, const char* pageClass) {
     const WindowId page = findDescendantByClass(desk, browser, {pageClass}, {}, false);
-    const Rect r = desk.windowRect(page);
-    return {r.outerWidth(), r.outerHeight()};
+    const WindowRect r = desk.windowRect(page);
+    return {r.width(), r.height()};
 }
 
 TEST_F(DiscoveryTest, ChromiumPageIsResizedHeightFirstThenWidth) {

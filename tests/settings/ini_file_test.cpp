@@ -2,14 +2,21 @@
 // replacement on write, and robustness against odd content.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <ios>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "settings/ini_file.h"
+#include "settings/ini_storage.h"
 #include "temp_folder.h"
 
 namespace ardwyn {
@@ -37,7 +44,7 @@ TEST_F(IniFile, WriteCreatesTheFileAndReadsBack) {
     EXPECT_EQ(readBytes(iniPath()),
               "[SPEED]\r\nPlaySpeed:=-3\r\n[SOUND]\r\nSoundFile:=a b.wav\r\n");
     EXPECT_EQ(readIniInt(iniPath(), "speed", "playspeed:", 2), -3);
-    EXPECT_EQ(entryCount(), 1u) << "no temporary file left behind";
+    EXPECT_EQ(entryCount(), 2u) << "no temporary file left behind, only the lock file";
 }
 
 TEST_F(IniFile, WriteKeepsTheUsersOtherContent) {
@@ -61,17 +68,56 @@ TEST_F(IniFile, IniPathThatIsAFolderReadsDefaultsAndRefusesWrites) {
     EXPECT_EQ(readIniInt(iniPath(), "SPEED", "PlaySpeed:", 2), 2);
     EXPECT_FALSE(writeIniInt(iniPath(), "SPEED", "PlaySpeed:", 5));
     EXPECT_TRUE(fs::is_directory(iniPath()));
-    EXPECT_EQ(entryCount(), 1u);
+    EXPECT_EQ(entryCount(), 2u) << "the folder and the lock file";
 }
 
-TEST_F(IniFile, FailedWriteLeavesTheOldFileIntact) {
+TEST_F(IniFile, ReadOnlyFileIsRefusedAndKeptAsItWas) {
     const std::string before = "[SPEED]\r\nPlaySpeed:=4\r\n";
     writeBytes(iniPath(), before);
-    // The temporary file cannot be made when a folder stands in its place.
-    fs::create_directory(iniPath() + ".tmp");
-    EXPECT_FALSE(writeIniInt(iniPath(), "SPEED", "PlaySpeed:", 9));
+    fs::permissions(iniPath(), fs::perms(0444));
+    const IniAssignment change{"SPEED", "PlaySpeed:", "9"};
+    const IniWriteResult result = writeIniValues(iniPath(), std::span(&change, 1));
+    EXPECT_FALSE(result.stored);
+    EXPECT_NE(result.error.find("read-only"), std::string::npos) << result.error;
     EXPECT_EQ(readBytes(iniPath()), before);
-    EXPECT_EQ(readIniInt(iniPath(), "SPEED", "PlaySpeed:", 2), 4);
+    EXPECT_EQ(fs::status(iniPath()).permissions(), fs::perms(0444));
+}
+
+TEST_F(IniFile, SaveKeepsTheFilesPermissions) {
+    for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+        writeBytes(iniPath(), "[A]\nk=1\n");
+        fs::permissions(iniPath(), mode);
+        ASSERT_TRUE(writeIniInt(iniPath(), "A", "k", 2));
+        EXPECT_EQ(readBytes(iniPath()), "[A]\nk=2\n");
+        EXPECT_EQ(fs::status(iniPath()).permissions(), mode)
+            << "mode " << std::oct << static_cast<unsigned>(mode);
+    }
+}
+
+TEST_F(IniFile, FolderThatTakesNoNewFileGetsAnInPlaceWrite) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a privileged user may add files to any folder";
+    writeBytes(iniPath(), "[A]\nk=1\n");
+    fs::permissions(folder_, fs::perms(0555));
+    const bool written = writeIniInt(iniPath(), "A", "k", 2);
+    fs::permissions(folder_, fs::perms(0755));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readBytes(iniPath()), "[A]\nk=2\n");
+}
+
+TEST_F(IniFile, InPlaceWriteKeepsTheFileItselfAndCutsItsTail) {
+    writeBytes(iniPath(), "[A]\nk=a long old value\n");
+    fs::permissions(iniPath(), fs::perms(0640));
+    const auto inode = [&] {
+        struct stat facts {};
+        ::stat(iniPath().c_str(), &facts);
+        return facts.st_ino;
+    };
+    const auto before = inode();
+    ASSERT_EQ(ini_storage::overwriteInPlace(iniPath(), "[A]\nk=2\n").outcome,
+              ini_storage::Stored::Done);
+    EXPECT_EQ(readBytes(iniPath()), "[A]\nk=2\n");
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(fs::status(iniPath()).permissions(), fs::perms(0640));
 }
 
 TEST_F(IniFile, WriteIntoMissingFolderFails) {
@@ -80,21 +126,74 @@ TEST_F(IniFile, WriteIntoMissingFolderFails) {
     EXPECT_FALSE(fs::exists(pathOf("absent")));
 }
 
-TEST_F(IniFile, StaleTemporaryFileIsReplacedAndRemoved) {
-    writeBytes(iniPath() + ".tmp", "half-written garbage");
+TEST_F(IniFile, AnotherWritersTemporaryFilesAreLeftAlone) {
+    // What another copy of the program may be writing at this moment.
+    writeBytes(iniPath() + ".tmp", "theirs");
+    writeBytes(iniPath() + ".1.0.tmp", "theirs too");
     ASSERT_TRUE(writeIniInt(iniPath(), "A", "k", 1));
     EXPECT_EQ(readBytes(iniPath()), "[A]\r\nk=1\r\n");
-    EXPECT_FALSE(fs::exists(iniPath() + ".tmp"));
+    EXPECT_EQ(readBytes(iniPath() + ".tmp"), "theirs");
+    EXPECT_EQ(readBytes(iniPath() + ".1.0.tmp"), "theirs too");
+    // Only the lock file joins them.
+    EXPECT_EQ(entryCount(), 4u);
+    EXPECT_TRUE(fs::exists(iniPath() + ".lock"));
 }
 
-TEST_F(IniFile, AllOrNothingForSeveralAssignments) {
-    writeBytes(iniPath(), "[A]\nk=1\n");
+TEST_F(IniFile, AnUnwritableValueDoesNotBlockTheOthers) {
+    writeBytes(iniPath(), "[A]\nk=1\n[B]\nm=old\n");
     const IniAssignment good[] = {{"A", "k", "2"}, {"B", "m", "3"}};
-    ASSERT_TRUE(writeIniValues(iniPath(), good));
+    ASSERT_TRUE(writeIniValues(iniPath(), good).ok());
     EXPECT_EQ(readBytes(iniPath()), "[A]\nk=2\n[B]\nm=3\n");
-    const IniAssignment oneBad[] = {{"A", "k", "5"}, {"B", "m=", "6"}};
-    EXPECT_FALSE(writeIniValues(iniPath(), oneBad));
-    EXPECT_EQ(readBytes(iniPath()), "[A]\nk=2\n[B]\nm=3\n");
+
+    const IniAssignment oneBad[] = {{"A", "k", "5"}, {"B", "m", "six\rlines"}, {"C", "n", "7"}};
+    const IniWriteResult result = writeIniValues(iniPath(), oneBad);
+    EXPECT_TRUE(result.stored);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.refusedKeys, std::vector<std::string>{"m"});
+    EXPECT_NE(result.error.find("line break"), std::string::npos) << result.error;
+    EXPECT_EQ(readBytes(iniPath()), "[A]\nk=5\n[B]\nm=3\n[C]\nn=7\n");
+}
+
+std::string numbered(std::string name, int number) {
+    name += std::to_string(number);
+    return name;
+}
+
+// Each child process saves its own keys, all at the same time; every save it
+// reports done must be in the file at the end.
+TEST_F(IniFile, CopiesSavingAtOnceKeepEachOthersKeys) {
+    constexpr int kCopies = 4;
+    constexpr int kSavesEach = 12;
+    writeBytes(iniPath(), "[Mine]\nuntouched=yes\n");
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failures = 0;
+            for (int save = 0; save < kSavesEach; ++save) {
+                const std::string section = numbered("copy", copy);
+                if (!writeIniInt(iniPath(), section, numbered("k", save), save)) ++failures;
+                if (!writeIniInt(iniPath(), section, "last", save)) ++failures;
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save reported failure";
+    }
+    EXPECT_EQ(readIniText(iniPath(), "Mine", "untouched", ""), "yes");
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const std::string section = numbered("copy", copy);
+        EXPECT_EQ(readIniInt(iniPath(), section, "last", -1), kSavesEach - 1) << section;
+        for (int save = 0; save < kSavesEach; ++save) {
+            EXPECT_EQ(readIniInt(iniPath(), section, numbered("k", save), -1), save)
+                << section << " k" << save;
+        }
+    }
 }
 
 TEST_F(IniFile, WriteGoesThroughALinkToTheFile) {

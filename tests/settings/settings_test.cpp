@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "settings/config.h"
 #include "settings/settings.h"
@@ -34,7 +38,7 @@ const char* const kFirstWrittenFile =
     "outoftime=1\r\n";
 
 TEST_F(SettingsFile, FirstWrittenFileMatchesTheTableByteForByte) {
-    ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}));
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}).ok());
     EXPECT_EQ(readBytes(iniPath()), kFirstWrittenFile);
 }
 
@@ -124,18 +128,18 @@ TEST_F(SettingsFile, SaveThenLoadRoundTripsEveryValue) {
     values.outoftime = false;
     values.JoiningPlayer = false;
     values.MissingPlayer = false;
-    ASSERT_TRUE(writeSettings(CConfig(exePath()), values));
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), values).ok());
     EXPECT_EQ(readSettings(CConfig(exePath())), values);
 
     values.AlwaysPlayAgain = true;
     values.PlayTime = 3;
-    ASSERT_TRUE(writeSettings(CConfig(exePath()), values));
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), values).ok());
     EXPECT_EQ(readSettings(CConfig(exePath())), values);
 }
 
 TEST_F(SettingsFile, SaveRewritesKeysInPlaceAndKeepsForeignContent) {
     writeBytes(iniPath(), "[GAME]\noutoftime=0\nnote=mine\n[SPEED]\nplayspeed:=4\n[Other]\nx=1\n");
-    ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}));
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}).ok());
     const std::string after = readBytes(iniPath());
     const std::string kept =
         "[GAME]\noutoftime=1\nnote=mine\n[SPEED]\nPlaySpeed:=2\n[Other]\nx=1\n[GENERAL]\n";
@@ -159,20 +163,54 @@ TEST_F(SettingsFile, ModuleValuesLoadSaveAndCorrect) {
     EXPECT_FALSE(settings().AlwaysPlayAgain);
 
     settings().PlaySpeed = 8;
-    ASSERT_TRUE(saveSettings(exePath()));
+    ASSERT_TRUE(saveSettings(exePath()).ok());
     EXPECT_EQ(readSettings(CConfig(exePath())), settings());
     settings() = saved;
 }
 
-TEST_F(SettingsFile, FailedSaveKeepsTheValuesStoredBefore) {
+TEST_F(SettingsFile, FailedSaveKeepsTheValuesStoredBeforeAndSaysWhy) {
     Settings before;
     before.PlaySpeed = 4;
-    ASSERT_TRUE(writeSettings(CConfig(exePath()), before));
-    std::filesystem::create_directory(iniPath() + ".tmp");
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), before).ok());
+    std::filesystem::permissions(iniPath(), std::filesystem::perms(0444));
     Settings after;
     after.PlaySpeed = 7;
-    EXPECT_FALSE(writeSettings(CConfig(exePath()), after));
+    const IniWriteResult result = writeSettings(CConfig(exePath()), after);
+    EXPECT_FALSE(result.stored);
+    EXPECT_EQ(saveFailureText(CConfig(exePath()), result),
+              "The settings could not be saved to " + iniPath() + ": the file is read-only.");
     EXPECT_EQ(readSettings(CConfig(exePath())), before);
+}
+
+TEST_F(SettingsFile, SoundFileWithALineBreakIsLeftOutAndTheRestSaved) {
+    // A damaged file can hand back a sound file holding a carriage return.
+    writeBytes(iniPath(), "[SOUND]\nSoundFile:=a\rb.wav\r\n");
+    Settings values = readSettings(CConfig(exePath()));
+    ASSERT_EQ(values.SoundFile, "a\rb.wav");
+    for (int speed : {5, 6}) {  // and again: one bad value never blocks later saves
+        values.PlaySpeed = speed;
+        const IniWriteResult result = writeSettings(CConfig(exePath()), values);
+        EXPECT_TRUE(result.stored);
+        EXPECT_EQ(result.refusedKeys, std::vector<std::string>{"SoundFile:"});
+        EXPECT_EQ(saveFailureText(CConfig(exePath()), result),
+                  "The other settings were saved to " + iniPath() +
+                      ", but \"SoundFile:\" was not saved: its value holds a line break or a NUL "
+                      "character.");
+        EXPECT_EQ(readSettings(CConfig(exePath())).PlaySpeed, speed);
+        EXPECT_EQ(readSettings(CConfig(exePath())).SoundFile, "a\rb.wav") << "left as it was";
+    }
+}
+
+TEST(PlayPace, SpeedTimesTheUnitWithOneFallbackForUnusableSpeeds) {
+    const struct {
+        int speed;
+        std::uint32_t paceMs;
+    } cases[] = {{1, 301}, {2, 602}, {10, 3010}, {0, 602}, {-5, 602}, {11, 602}, {INT_MIN, 602}};
+    for (const auto& c : cases) {
+        Settings values;
+        values.PlaySpeed = c.speed;
+        EXPECT_EQ(playPaceMs(values), c.paceMs) << "speed " << c.speed;
+    }
 }
 
 TEST(IniPath, SitsBesideTheExecutable) {

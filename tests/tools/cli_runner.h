@@ -1,6 +1,7 @@
 #pragma once
 // Runs the ardwyn-cli binary with arguments as a shell would and collects its
-// standard output and exit code (standard error is dropped).
+// standard output and exit code (standard error is dropped, or with
+// `withErrors` collected after the output).
 
 #include <sys/wait.h>
 
@@ -15,8 +16,9 @@ struct CliRun {
     std::string out;
 };
 
-inline CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string(ARDWYN_CLI) + " " + arguments + " 2>/dev/null";
+inline CliRun runCli(const std::string& arguments, bool withErrors = false) {
+    const std::string command =
+        std::string(ARDWYN_CLI) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     CliRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;

@@ -13,6 +13,7 @@
 #include "imaging/glyph_library.h"
 #include "imaging/glyph_render.h"
 #include "imaging/template_library.h"
+#include "tools/ardwyn-cli/cli_args.h"
 #include "tools/cli_runner.h"
 
 namespace ardwyn {
@@ -160,6 +161,52 @@ TEST_F(CliTest, BadArgumentsExitWithTwo) {
     for (const std::string& arguments : cases) {
         SCOPED_TRACE(arguments);
         EXPECT_EQ(runCli(arguments).exitCode, 2);
+    }
+}
+
+// Input a user may hand over by mistake, or a hostile one: each gets status 2
+// and a clear, short message; nothing is read without limit.
+TEST_F(CliTest, HostileInputGetsAShortClearError) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    fs::create_directories(path("folder"));
+    const std::string longLine = "1 2 3 " + std::string(5000, '4') + "\n";
+    const std::string badLine = "junk " + std::string(200, 'j') + "\n";
+    const std::string huge(cli::kMaxTextFileBytes + 10, '#');
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"find-colour " + region + " --colour 1,2,3, --rect 0,0,1,1", "not a whole number"},
+        {"find-colour " + region + " --colour 1,2,3 --rect 0,0,1,1,", "not a whole number"},
+        {"think --phase 1 --colour 1 --board " + path("folder"), "is a folder, not a file"},
+        {"think --phase 1 --colour 1 --board /dev/zero", "not a regular file"},
+        {"think --phase 1 --colour 1 --board " + writeText("huge.txt", huge), "larger than"},
+        {"think --phase 1 --colour 1 --board " + writeText("long.txt", longLine),
+         "long.txt:1: line longer than 4096 characters"},
+        {"think --phase 1 --colour 1 --board " + writeText("bad.txt", badLine),
+         "got 'junk " + std::string(55, 'j') + "...'"},
+        {"settings --ini " + path("folder"), "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = runCli(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_LT(run.out.size(), 400u);
+    }
+}
+
+TEST_F(CliTest, FindColourTakesAnyRectangleWithoutCrashing) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    for (const char* rect : {"0,0,5,-2147483648", "-2147483648,-2147483648,2147483647,2147483647",
+                             "0,0,-2147483648,5"}) {
+        for (const char* direction : {"", " --from-bottom"}) {
+            SCOPED_TRACE(std::string(rect) + direction);
+            const CliRun run =
+                runCli("find-colour " + region + " --colour 200,10,10 --rect " + rect + direction);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_TRUE(run.out.starts_with("found ") || run.out == "not found -1 -1\n") << run.out;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,10 @@ TEST_F(RenderAnalyseTest, BadInputExitsWithTwo) {
     EXPECT_EQ(runCli("render --screen board --size 10,10" + out).exitCode, 2);
     EXPECT_EQ(runCli("render --screen board --anchor x,y" + out).exitCode, 2);
     EXPECT_EQ(runCli("render --screen board --anchor 2147483647,0" + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --anchor -2147483648,0" + out).exitCode, 2);
+    EXPECT_EQ(runCli("render --screen board --anchor 0,-2147483648" + out).exitCode, 2);
+    fs::create_directories(path("folder"));
+    EXPECT_EQ(runCli("render --screen board --scenario " + path("folder") + out).exitCode, 2);
     EXPECT_EQ(runCli("analyse").exitCode, 2);
     EXPECT_EQ(runCli("analyse " + path("none.bmp")).exitCode, 2);
     EXPECT_EQ(runCli("analyse " + path("junk.bmp")).exitCode, 2);
@@ -139,6 +144,28 @@ TEST_F(RenderAnalyseTest, BadInputExitsWithTwo) {
     EXPECT_EQ(runCli("analyse " + path("x.bmp")).exitCode, 2);  // too small for a game window
     ASSERT_EQ(runCli("render --screen board" + out).exitCode, 0);
     EXPECT_EQ(runCli("analyse " + path("x.bmp") + " --ini " + path("none.ini")).exitCode, 2);
+    EXPECT_EQ(runCli("analyse " + path("x.bmp") + " --ini " + path("folder")).exitCode, 2);
+}
+
+// A screenshot far beyond any screen is refused by its header alone, before
+// its pixels are read (the file here holds the header only).
+TEST_F(RenderAnalyseTest, AHugeScreenshotIsRefusedByItsHeader) {
+    std::string header(54, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    const auto put32 = [&header](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put32(10, 54);     // pixel offset
+    put32(14, 40);     // info header size
+    put32(18, 16384);  // width
+    put32(22, 16384);  // height
+    header[26] = 1;    // planes
+    header[28] = 24;   // bits per pixel
+    std::ofstream(path("huge.bmp"), std::ios::binary) << header;
+    const CliRun run = runCli("analyse " + path("huge.bmp"), true);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.out.find("16384x16384 is larger than any screen"), std::string::npos) << run.out;
 }
 
 // A page the reader does not recognise gives a neutral answer.

@@ -50,7 +50,7 @@ TEST_F(BitmapBtn, DefaultButtonStartsInItsHoverLook) {
     EXPECT_EQ(copiedIds(item(ids::kCollapseButton)), (std::vector<int>{ids::kCollapseNormal}));
     // Drawn unscaled at (0, 0), clipped to the button (105 x 36 from the template).
     const DrawOp& op = system.lastPaint(item(ids::kShowHintButton)).front();
-    EXPECT_EQ(op.destRect, (Rect{0, 0, 99, 33}));
+    EXPECT_EQ(op.destRect, (WindowRect{0, 0, 99, 33}));
 }
 
 TEST_F(BitmapBtn, HoverPrecedesDisabled) {
@@ -68,7 +68,7 @@ TEST_F(BitmapBtn, PointerOverTakesCaptureAndLeavingGivesItBack) {
     EXPECT_TRUE(dialog.autoPlayButton.isHover());
     EXPECT_EQ(system.capture(), button);
     EXPECT_EQ(copiedIds(button), (std::vector<int>{ids::kAutoPlayHover}));
-    const Rect r = system.windowRect(button);
+    const WindowRect r = system.windowRect(button);
     user.movePointerTo({r.left - 40, r.top - 40});
     EXPECT_FALSE(dialog.autoPlayButton.isHover());
     EXPECT_EQ(system.capture(), kNoWindow);
@@ -77,7 +77,7 @@ TEST_F(BitmapBtn, PointerOverTakesCaptureAndLeavingGivesItBack) {
 
 TEST_F(BitmapBtn, DefaultButtonLosesItsHoverOnceThePointerPassesAndLeaves) {
     user.movePointerOver(ids::kShowHintButton);
-    const Rect r = system.windowRect(item(ids::kShowHintButton));
+    const WindowRect r = system.windowRect(item(ids::kShowHintButton));
     user.movePointerTo({r.left - 40, r.top});
     EXPECT_FALSE(dialog.showHintButton.isHover());
     EXPECT_EQ(copiedIds(item(ids::kShowHintButton)), (std::vector<int>{ids::kShowHintNormal}));
@@ -89,7 +89,7 @@ TEST_F(BitmapBtn, HeldButtonKeepsCaptureOffTheButtonAndShowsPressed) {
     user.holdButton();
     system.pumpMessages();
     EXPECT_EQ(copiedIds(button), (std::vector<int>{ids::kAutoPlayPressed}));
-    const Rect r = system.windowRect(button);
+    const WindowRect r = system.windowRect(button);
     user.movePointerTo({r.left - 40, r.top});
     EXPECT_FALSE(dialog.autoPlayButton.isHover());
     EXPECT_EQ(system.capture(), button);  // still held: the capture stays

@@ -240,7 +240,7 @@ Settings unusualSettings() {
 
 TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
     settings() = unusualSettings();
-    ASSERT_TRUE(writeSettings(CConfig(desk.executablePath()), settings()));
+    ASSERT_TRUE(writeSettings(CConfig(desk.executablePath()), settings()).ok());
     const std::string fileBefore = iniText();
     run([&](CDialog& d) {
         EXPECT_TRUE(user.click(id::kOptDefault));
@@ -322,6 +322,44 @@ TEST_F(ProgramOptionsTest, RadioPairsAreSeparateGroups) {
         user.click(IDOK);
     });
     EXPECT_TRUE(readSettings(CConfig(desk.executablePath())).outoftime);
+}
+
+// A save that does not store everything says why and keeps the dialog open
+// with the user's choices, so they can be corrected or cancelled.
+TEST_F(ProgramOptionsTest, FailedSaveShowsTheReasonAndKeepsTheDialogOpen) {
+    settings().SoundFile = "ding\r.wav";  // as a damaged file can hand it back
+    const auto result = run([&](CDialog& d) {
+        user.setTrackbar(id::kOptPlaySpeed, 7);
+        user.click(IDOK);
+        ASSERT_EQ(system.messages().size(), 1u);
+        EXPECT_NE(system.messages()[0].find("\"SoundFile:\" was not saved"), std::string::npos)
+            << system.messages()[0];
+        EXPECT_EQ(d.GetDlgItemAs<CSliderCtrl>(id::kOptPlaySpeed)->GetPos(), 7);
+        EXPECT_TRUE(d.IsWindowVisible()) << "still open";
+        d.SetDlgItemText(id::kOptSoundFile, "ding.wav");
+        user.click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(system.messages().size(), 1u);
+    const Settings stored = readSettings(CConfig(desk.executablePath()));
+    EXPECT_EQ(stored.PlaySpeed, 7);
+    EXPECT_EQ(stored.SoundFile, "ding.wav");
+}
+
+TEST_F(ProgramOptionsTest, ReadOnlyFileIsReportedAndCancelLeavesIt) {
+    ASSERT_TRUE(writeSettings(CConfig(desk.executablePath()), settings()).ok());
+    std::filesystem::permissions(iniPath(), std::filesystem::perms(0444));
+    const std::string before = iniText();
+    const auto result = run([&](CDialog&) {
+        user.setTrackbar(id::kOptPlaySpeed, 7);
+        user.click(IDOK);
+        ASSERT_EQ(system.messages().size(), 1u);
+        EXPECT_NE(system.messages()[0].find("read-only"), std::string::npos);
+        user.click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(iniText(), before);
+    EXPECT_FALSE(boardState().optionsChanged.load());
 }
 
 TEST_F(ProgramOptionsTest, DefaultThenOkStoresTheDefaults) {

@@ -26,8 +26,8 @@ TEST_F(SkinDialog, PaintCopiesTheWholeSkinAndTheStatusTexts) {
     const auto copies = opsOf(DrawOp::Kind::Copy);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].sourceId, ids::kSkinBitmap);
-    EXPECT_EQ(copies[0].sourceRect, (Rect{0, 0, 227, 328}));
-    EXPECT_EQ(copies[0].destRect, (Rect{0, 0, 227, 328}));
+    EXPECT_EQ(copies[0].sourceRect, (WindowRect{0, 0, 227, 328}));
+    EXPECT_EQ(copies[0].destRect, (WindowRect{0, 0, 227, 328}));
     const auto texts = opsOf(DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 5u);
     for (unsigned slot = 0; slot < 5; ++slot) {
@@ -43,21 +43,21 @@ TEST_F(SkinDialog, PaintCopiesTheWholeSkinAndTheStatusTexts) {
     // The skin's pixels are on the dialog's canvas under the client origin.
     const Image& canvas = desk.canvas(dialog.GetSafeHwnd());
     const Point origin = system.clientToScreen(dialog.GetSafeHwnd(), {0, 0});
-    const Rect outer = system.windowRect(dialog.GetSafeHwnd());
+    const WindowRect outer = system.windowRect(dialog.GetSafeHwnd());
     EXPECT_EQ(canvas.pixel(origin.x - outer.left + 100, origin.y - outer.top + 100),
               dialog.skinBitmap().pixels().pixel(100, 100));
 }
 
 TEST_F(SkinDialog, StatusRectanglesFollowTheClientSize) {
     // 227 x 328 client pixels.
-    EXPECT_EQ(dialog.statusRect(0), (Rect{9, 309, 152, 326}));
-    EXPECT_EQ(dialog.statusRect(1), (Rect{168, 309, 227, 324}));
-    EXPECT_EQ(dialog.statusRect(2), (Rect{9, 193, 111, 206}));
-    EXPECT_EQ(dialog.statusRect(3), (Rect{112, 193, 222, 206}));
-    EXPECT_EQ(dialog.statusRect(4), (Rect{9, 206, 222, 221}));
+    EXPECT_EQ(dialog.statusRect(0), (WindowRect{9, 309, 152, 326}));
+    EXPECT_EQ(dialog.statusRect(1), (WindowRect{168, 309, 227, 324}));
+    EXPECT_EQ(dialog.statusRect(2), (WindowRect{9, 193, 111, 206}));
+    EXPECT_EQ(dialog.statusRect(3), (WindowRect{112, 193, 222, 206}));
+    EXPECT_EQ(dialog.statusRect(4), (WindowRect{9, 206, 222, 221}));
     // Minimising reports a zero height and changes nothing.
     user.minimise();
-    EXPECT_EQ(dialog.statusRect(0), (Rect{9, 309, 152, 326}));
+    EXPECT_EQ(dialog.statusRect(0), (WindowRect{9, 309, 152, 326}));
 }
 
 TEST_F(SkinDialog, SetStatusTextStoresAndRedrawsOnlyItsSlot) {
@@ -78,17 +78,17 @@ TEST_F(SkinDialog, CollapseChangesOnlyTheSourceRow) {
     const Image skinBefore = dialog.skinBitmap().pixels();
     dialog.collapseDelta = 232;
     dialog.expanded = 0;
-    Rect r = dialog.GetWindowRect();
-    dialog.MoveWindow(r.left, r.top, r.outerWidth(), r.outerHeight() - 232);
+    WindowRect r = dialog.GetWindowRect();
+    dialog.MoveWindow(r.left, r.top, r.width(), r.height() - 232);
     system.pumpMessages();
     const auto copies = opsOf(DrawOp::Kind::Copy);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].sourceId, ids::kSkinBitmap);
-    EXPECT_EQ(copies[0].sourceRect, (Rect{0, 232, 227, 328}));
-    EXPECT_EQ(copies[0].destRect, (Rect{0, 0, 227, 96}));
+    EXPECT_EQ(copies[0].sourceRect, (WindowRect{0, 232, 227, 328}));
+    EXPECT_EQ(copies[0].destRect, (WindowRect{0, 0, 227, 96}));
     EXPECT_EQ(dialog.skinBitmap().pixels(), skinBefore);
     // The status line follows the smaller client area; the statistics fall above it.
-    EXPECT_EQ(dialog.statusRect(0), (Rect{9, 77, 152, 94}));
+    EXPECT_EQ(dialog.statusRect(0), (WindowRect{9, 77, 152, 94}));
     EXPECT_LT(dialog.statusRect(2).bottom, 0);
 }
 

@@ -153,7 +153,7 @@ TEST_F(TanduDisplayTest, MoveMarkersAreScaledIntoThePreview) {
     const std::vector<DrawOp> preview = opsOf(log, kPreviewPictureRecordId);
     ASSERT_EQ(preview.size(), 1u);
     EXPECT_EQ(preview[0].kind, DrawOp::Kind::TransparentStretched);
-    EXPECT_EQ(preview[0].destRect, (Rect{1, 6, 211, 166}));
+    EXPECT_EQ(preview[0].destRect, (WindowRect{1, 6, 211, 166}));
 }
 
 TEST_F(TanduDisplayTest, SmallRegionIsDrawnAtItsOwnSize) {
@@ -164,7 +164,7 @@ TEST_F(TanduDisplayTest, SmallRegionIsDrawnAtItsOwnSize) {
     const PaintLog& log = paint();
     const std::vector<DrawOp> preview = opsOf(log, kPreviewPictureRecordId);
     ASSERT_EQ(preview.size(), 1u);
-    EXPECT_EQ(preview[0].destRect, (Rect{1, 6, 101, 56}));
+    EXPECT_EQ(preview[0].destRect, (WindowRect{1, 6, 101, 56}));
     EXPECT_EQ(markers(log), (std::vector<Point>{{1, 6}}));
 }
 
@@ -196,7 +196,7 @@ TEST_F(TanduDisplayTest, OnlyTheLowestFlaggedElementPictureIsShown) {
     EXPECT_FALSE(drewPreview(log));
     const std::vector<DrawOp> picture = opsOf(log, kElementPictureRecordId + 2);
     ASSERT_EQ(picture.size(), 1u);
-    EXPECT_EQ(picture[0].destRect, (Rect{60, 80, 90, 92}));  // its own 30 x 12 at (60, 80)
+    EXPECT_EQ(picture[0].destRect, (WindowRect{60, 80, 90, 92}));  // its own 30 x 12 at (60, 80)
 }
 
 TEST_F(TanduDisplayTest, PhaseButtonPictureOnlyWhenTheHintPointsAtIt) {
@@ -285,10 +285,9 @@ TEST_F(TanduDisplayTest, WithoutFlagsOnlyTheSkinIsPainted) {
     const std::vector<DrawOp> skin = opsOf(log, id::kSkinBitmap);
     ASSERT_EQ(skin.size(), 1u);
     EXPECT_EQ(skin[0].kind, DrawOp::Kind::Copy);
-    const Rect client = panel.GetClientRect();
-    EXPECT_EQ(skin[0].sourceRect,
-              (Rect{8, 11, 8 + client.outerWidth(), 11 + client.outerHeight()}));
-    EXPECT_EQ(skin[0].destRect, (Rect{0, 0, client.outerWidth(), client.outerHeight()}));
+    const WindowRect client = panel.GetClientRect();
+    EXPECT_EQ(skin[0].sourceRect, (WindowRect{8, 11, 8 + client.width(), 11 + client.height()}));
+    EXPECT_EQ(skin[0].destRect, (WindowRect{0, 0, client.width(), client.height()}));
     EXPECT_TRUE(markers(log).empty());
     EXPECT_FALSE(drewPreview(log));
     // Nothing was painted past the background, so the blink did not move.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls.h"
+#include "framework/headless/image_surface.h"
 #include "framework/headless_fixture.h"
 #include "resources/ui/resource_ids.h"
 #include "ui/buffer_dc.h"
@@ -22,14 +23,13 @@ class TransBmp : public testing::HeadlessFixture {
   protected:
     CBitmap canvasBitmap;
     CDC dc;
-    PaintLog log;
     void SetUp() override {
         canvasBitmap.CreateFromImage(Image(8, 8, kPaper));
         ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
         dc.SelectObject(&canvasBitmap);
-        dc.surface()->setPaintLog(&log);
     }
-    const Image& result() const { return canvasBitmap.pixels(); }
+    Image result() const { return canvasBitmap.pixels(); }
+    const PaintLog& log() const { return dynamic_cast<ImageSurface&>(*dc.surface()).paintLog(); }
 };
 
 TEST_F(TransBmp, WhiteShowsTheDestinationEverythingElseThePicture) {
@@ -44,7 +44,7 @@ TEST_F(TransBmp, WhiteShowsTheDestinationEverythingElseThePicture) {
         {"near white is not white", Colour::fromRgb(254, 255, 255), colours::white},
     };
     for (const Row& r : rows) {
-        canvasBitmap.pixels() = Image(8, 8, kPaper);
+        ASSERT_TRUE(canvasBitmap.setPixels(Image(8, 8, kPaper)));
         Image picture(4, 2, r.a);
         for (int y = 0; y < 2; ++y) picture.setPixel(2, y, r.b), picture.setPixel(3, y, r.b);
         CTransBmp bmp;
@@ -69,12 +69,12 @@ TEST_F(TransBmp, DrawIsRecordedWithItsSourceAndPlace) {
     EXPECT_EQ(marker.size(), (Size{23, 23}));
     marker.draw(&dc, -12, -12);
     marker.drawStretched(&dc, 0, 0, 4, 4);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].kind, DrawOp::Kind::Transparent);
-    EXPECT_EQ(log[0].sourceId, ids::kMarkerBitmap);
-    EXPECT_EQ(log[0].destRect, (Rect{-12, -12, 11, 11}));
-    EXPECT_EQ(log[1].kind, DrawOp::Kind::TransparentStretched);
-    EXPECT_EQ(log[1].destRect, (Rect{0, 0, 4, 4}));
+    ASSERT_EQ(log().size(), 2u);
+    EXPECT_EQ(log()[0].kind, DrawOp::Kind::Transparent);
+    EXPECT_EQ(log()[0].sourceId, ids::kMarkerBitmap);
+    EXPECT_EQ(log()[0].destRect, (WindowRect{-12, -12, 11, 11}));
+    EXPECT_EQ(log()[1].kind, DrawOp::Kind::TransparentStretched);
+    EXPECT_EQ(log()[1].destRect, (WindowRect{0, 0, 4, 4}));
 }
 
 TEST_F(TransBmp, StretchedDrawScalesPictureAndMask) {
@@ -97,7 +97,7 @@ TEST_F(TransBmp, AnEmptyBitmapDrawsNothing) {
     empty.draw(&dc, 0, 0);
     empty.drawStretched(&dc, 0, 0, 5, 5);
     EXPECT_EQ(result(), Image(8, 8, kPaper));
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log().empty());
 }
 
 // --- Double buffering ------------------------------------------------------------------
@@ -116,8 +116,8 @@ class BufferedPanel : public CStatic {
             CDC memory;
             memory.CreateCompatibleDC(&dc);
             ScopedSelect<CBitmap> select(memory, &skin);
-            const Rect client = dc.clientRect();
-            dc.BitBlt(0, 0, client.outerWidth(), client.outerHeight(), &memory, 8, 11);
+            const WindowRect client = dc.clientRect();
+            dc.BitBlt(0, 0, client.width(), client.height(), &memory, 8, 11);
             dc.FillSolidRect(0, 0, 5, 5, kRed);
             screenUntouchedDuringPaint = canvasNow() == before;
         }

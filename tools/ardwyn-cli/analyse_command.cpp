@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <ostream>
 
 #include "board/board_state.h"
 #include "board/engine.h"
+#include "imaging/bmp.h"
 #include "imaging/template_library.h"
 #include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
@@ -26,6 +28,8 @@ namespace {
 // A window must be larger than this to be taken for the game (outer size).
 constexpr int kMinShotWidth = 452;
 constexpr int kMinShotHeight = 402;
+// Larger captures are far beyond any screen.
+constexpr int kMaxShotSide = 8192;
 // A full sweep of the untracked search takes six passes.
 constexpr int kSearchRegions = 6;
 
@@ -48,6 +52,16 @@ int runAnalyse(const Words& words, std::ostream& out) {
     const Args args(words, {"--ini", "--seed"}, {});
     args.expectPositionals(1);
     const std::string& path = args.positional(0, "SHOT.bmp");
+    // Checked on the header alone: reading a picture far beyond any screen
+    // would cost seconds and gigabytes for nothing.
+    std::string error;
+    const std::optional<BmpInfo> info = readBmpInfo(path, &error);
+    if (!info) throw UsageError(path + ": " + error);
+    if (info->width > kMaxShotSide || info->height > kMaxShotSide) {
+        throw UsageError(path + ": " + std::to_string(info->width) + "x" +
+                         std::to_string(info->height) + " is larger than any screen (at most " +
+                         std::to_string(kMaxShotSide) + " pixels a side)");
+    }
     Image shot = loadImage(path);
     if (shot.width() < kMinShotWidth || shot.height() < kMinShotHeight) {
         throw UsageError(path + ": " + std::to_string(shot.width()) + "x" +
@@ -57,6 +71,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     Settings options;
     if (args.has("--ini")) {
         const std::string& ini = args.value("--ini");
+        requireRegularFile(ini, "--ini");
         if (!std::ifstream(ini)) throw UsageError(ini + ": cannot be read");
         options = readSettings(CConfig::forIniFile(ini));
     }
@@ -71,7 +86,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     WindowSpec spec;
     spec.className = "ArdwynScreenshot";
     spec.title = "Screenshot";
-    spec.rect = Rect{0, 0, shot.width() - 1, shot.height() - 1};
+    spec.rect = WindowRect{0, 0, shot.width() - 1, shot.height() - 1};
     const WindowId window = desktop.createWindow(spec);
     desktop.setCanvas(window, std::move(shot));
     desktop.setForegroundWindow(window);

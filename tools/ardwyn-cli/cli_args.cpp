@@ -1,6 +1,8 @@
 #include "tools/ardwyn-cli/cli_args.h"
 
+#include <array>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 #include "imaging/bmp.h"
@@ -80,9 +82,15 @@ namespace {
 
 std::vector<int> parseList(const std::string& text, std::size_t count, const std::string& what) {
     std::vector<int> parts;
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) parts.push_back(parseInt(item, what));
+    // Every comma separates two numbers: an empty item (a trailing comma) is
+    // no number.
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(parseInt(text.substr(start, comma - start), what));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
     if (parts.size() != count)
         throw UsageError(what + ": expected " + std::to_string(count) +
                          " comma-separated numbers, got '" + text + "'");
@@ -114,6 +122,59 @@ std::optional<std::filesystem::path> executablePath() {
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::nullopt;
     return path;
+}
+
+void requireRegularFile(const std::string& path, const std::string& what, bool mayBeMissing) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(fs::path(path), error);
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return;
+        case fs::file_type::not_found:
+            if (mayBeMissing) return;
+            throw UsageError(what + " " + path + ": no such file");
+        case fs::file_type::directory:
+            throw UsageError(what + " " + path + ": is a folder, not a file");
+        default:
+            throw UsageError(what + " " + path + ": not a regular file");
+    }
+}
+
+std::string readTextFile(const std::string& path) {
+    requireRegularFile(path, "file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw UsageError(path + ": cannot be read");
+    std::string text;
+    std::array<char, 65536> buffer{};
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxTextFileBytes) {
+            throw UsageError(path + ": larger than " + std::to_string(kMaxTextFileBytes) +
+                             " bytes");
+        }
+    }
+    if (in.bad()) throw UsageError(path + ": cannot be read");
+    std::size_t lineStart = 0;
+    for (int lineNumber = 1; lineStart < text.size(); ++lineNumber) {
+        std::size_t end = text.find('\n', lineStart);
+        if (end == std::string::npos) end = text.size();
+        if (end - lineStart > kMaxTextLineBytes) {
+            throw UsageError(path + ":" + std::to_string(lineNumber) + ": line longer than " +
+                             std::to_string(kMaxTextLineBytes) + " characters");
+        }
+        lineStart = end + 1;
+    }
+    return text;
+}
+
+std::string quoteLine(const std::string& line) {
+    constexpr std::size_t kShown = 60;
+    std::string quoted(1, '\'');
+    quoted.append(line, 0, kShown);
+    quoted.append(line.size() > kShown ? "...'" : "'");
+    return quoted;
 }
 
 Image loadImage(const std::string& path) {

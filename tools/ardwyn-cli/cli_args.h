@@ -61,4 +61,18 @@ class Args {
 // Reads a 24-bit BMP or throws UsageError naming the file.
 [[nodiscard]] Image loadImage(const std::string& path);
 
+// Text files the commands read are small: larger ones, and longer lines, are
+// refused rather than read into memory.
+inline constexpr std::size_t kMaxTextFileBytes = 1u << 20;
+inline constexpr std::size_t kMaxTextLineBytes = 4096;
+
+// Throws UsageError unless `path` names a regular file (not a folder, pipe or
+// device). `mayBeMissing` lets a missing file through.
+void requireRegularFile(const std::string& path, const std::string& what,
+                        bool mayBeMissing = false);
+// The whole of a small text file, within both limits above, or UsageError.
+[[nodiscard]] std::string readTextFile(const std::string& path);
+// At most a short prefix of a line, quoted, for an error message.
+[[nodiscard]] std::string quoteLine(const std::string& line);
+
 }  // namespace ardwyn::cli

@@ -1,9 +1,9 @@
 // render: draws a game page inside a simulated browser and writes the
 // browser window's capture, as the assistant would capture the live game.
 
-#include <cstdlib>
-#include <fstream>
+#include <cstdint>
 #include <ostream>
+#include <sstream>
 
 #include "imaging/bmp.h"
 #include "platform/sim/sim_desktop.h"
@@ -25,8 +25,7 @@ constexpr int kMaxPageSide = 4096;
 constexpr int kMaxAnchorReach = 10000;
 
 sim::Scenario scenarioFromFile(const std::string& path, const sim::Scenario& base) {
-    std::ifstream in(path);
-    if (!in) throw UsageError(path + ": cannot be read");
+    std::istringstream in(readTextFile(path));
     std::string error;
     auto scenario = sim::readScenario(in, base, &error);
     if (!scenario) throw UsageError(path + ": " + error);
@@ -54,8 +53,10 @@ int runRender(const Words& words, std::ostream& out) {
     }
     if (args.has("--anchor")) {
         scenario.anchor = parsePoint(args.value("--anchor"));
-        if (std::abs(scenario.anchor.x) > kMaxAnchorReach ||
-            std::abs(scenario.anchor.y) > kMaxAnchorReach) {
+        const auto inReach = [](std::int32_t v) {
+            return v >= -kMaxAnchorReach && v <= kMaxAnchorReach;
+        };
+        if (!inReach(scenario.anchor.x) || !inReach(scenario.anchor.y)) {
             throw UsageError("--anchor: each coordinate must lie within -10000 to 10000");
         }
     }

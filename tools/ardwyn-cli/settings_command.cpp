@@ -12,23 +12,18 @@ namespace ardwyn::cli {
 int runSettings(const Words& words, std::ostream& out) {
     const Args args(words, {"--ini"}, {"--save"});
     args.expectPositionals(0);
+    if (args.has("--ini")) requireRegularFile(args.value("--ini"), "--ini", true);
     const CConfig config = args.has("--ini")
                                ? CConfig::forIniFile(args.value("--ini"))
                                : CConfig(executablePath().value_or("ardwyn-cli").string());
     const Settings values = readSettings(config);
-    out << "PlaySpeed=" << values.PlaySpeed << '\n'
-        << "AlwaysHint=" << values.AlwaysHint << '\n'
-        << "MinimizeToTray=" << values.MinimizeToTray << '\n'
-        << "AlwaysOnTop=" << values.AlwaysOnTop << '\n'
-        << "AlwaysPlayAgain=" << values.AlwaysPlayAgain << '\n'
-        << "PlayTime=" << values.PlayTime << '\n'
-        << "PlaySoundOnStart2=" << values.PlaySoundOnStart2 << '\n'
-        << "SoundFile=" << values.SoundFile << '\n'
-        << "outoftime=" << values.outoftime << '\n'
-        << "JoiningPlayer=" << values.JoiningPlayer << '\n'
-        << "MissingPlayer=" << values.MissingPlayer << '\n';
-    if (args.flag("--save") && !writeSettings(config, values))
-        throw UsageError(config.path() + ": cannot be written");
+    for (const SettingField& field : settingFields()) {
+        out << field.name << '=' << storedText(values, field) << '\n';
+    }
+    if (args.flag("--save")) {
+        const IniWriteResult saved = writeSettings(config, values);
+        if (!saved.ok()) throw UsageError(saveFailureText(config, saved));
+    }
     return 0;
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ (the fuzz preset: clang with
+# ASan+UBSan) and runs each for SECONDS (default 60) on one core, starting
+# from small seed corpora made by our own tools. Prints one line per target:
+# executions, inputs that added coverage, crashes. The corpora grow under
+# build/fuzz/corpus between runs; a crashing input is kept beside them.
+# Exit status 1 when a target crashed. Without clang it says so and stops.
+#
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+[[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2; }
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "clang++ not found: the fuzz targets are not built"
+  exit 0
+fi
+
+targets=(bmp_fuzz ini_fuzz scenario_fuzz board_fuzz read_text_fuzz template_search_fuzz
+         screen_state_fuzz)
+build=build/fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}" ardwyn-cli >/dev/null
+
+# Seeds, remade on every run by our own tools.
+seeds=$build/seeds
+rm -rf "$seeds"
+mkdir -p "$seeds"/{bmp,ini,scenario,board,pixels}
+cli=$build/tools/ardwyn-cli/ardwyn-cli
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$cli" render --screen panel --size 64,64 --out "$seeds/bmp/page.bmp" >/dev/null
+for id in 157 171 209; do
+  [[ -f resources/templates/$id.bmp ]] && cp "resources/templates/$id.bmp" "$seeds/bmp/"
+done
+"$cli" settings --ini "$scratch/Marvolen.ini" --save >/dev/null
+cp "$scratch/Marvolen.ini" "$seeds/ini/"
+printf '; notes\n[Mine]\nkey = "quoted value"\n' >"$seeds/ini/foreign.ini"
+cp examples/board.txt "$seeds/board/"
+{
+  printf 'phase 2\ncolour 3\nbuttons yes,playagain\npanel colours,stepper\nscore 1234\n'
+  printf 'marker 120,-40\ngreenbutton 1\n'
+  for _ in $(seq 42); do printf '1 3\n'; done
+} >"$seeds/scenario/scenario.txt"
+cp "$seeds/bmp/page.bmp" "$seeds/pixels/"
+
+seed_dir() {
+  case "$1" in
+    bmp_fuzz) echo bmp ;;
+    ini_fuzz) echo ini ;;
+    scenario_fuzz) echo scenario ;;
+    board_fuzz) echo board ;;
+    *) echo pixels ;;
+  esac
+}
+
+status=0
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target
+  mkdir -p "$corpus"
+  log=$build/corpus/$target.log
+  # Some targets take up to a second an input under the sanitizers: a minute
+  # on one input is a hang.
+  set +e
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=3072 \
+    -print_final_stats=1 -artifact_prefix="$build/corpus/$target-" \
+    "$corpus" "$seeds/$(seed_dir "$target")" >"$log" 2>&1
+  rc=$?
+  set -e
+  executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  added=$(grep -o 'stat::new_units_added: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  crashes=0
+  if ((rc != 0)); then
+    crashes=1
+    status=1
+  fi
+  printf '%-22s executions %10s  new coverage %6s  crashes %s\n' "$target" "${executions:-?}" \
+    "${added:-?}" "$crashes"
+  if ((rc != 0)); then
+    grep -m1 -E 'ERROR|SUMMARY|deadly signal|Test unit written' "$log" | sed 's/^/    /' || true
+    echo "    full log: $log"
+  fi
+done
+exit $status

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Runs the Windows programs of the mingw build under Wine on a virtual
+# display of its own: every cross-built test program, then (when the
+# assistant is built) the end-to-end run against the browser stand-in.
+# It starts its own Xvfb and its own Wine prefix in a temporary folder and
+# stops exactly those on the way out, also on failure.
+#   ARDWYN_WINE_DISPLAY   display number to use (default: the first free of 80..89)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/mingw
+list=$build/wine-tests.txt
+[ -f "$list" ] || { echo "wine-tests: $list missing: build the mingw preset first" >&2; exit 1; }
+
+display=${ARDWYN_WINE_DISPLAY:-}
+if [ -z "$display" ]; then
+  for n in 80 81 82 83 84 85 86 87 88 89; do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  done
+fi
+[ -n "$display" ] || { echo "wine-tests: no free display in 80..89" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  # Our Wine prefix's server only, then our own display.
+  if [ -d "$work/prefix" ]; then WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+
+export DISPLAY=":$display" WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+start=$SECONDS
+wineboot -i >/dev/null 2>&1
+wineserver -w
+# One server for every program: none waits for the previous one's to shut down.
+wineserver -p
+echo "wine prefix ready in $((SECONDS - start)) s on display :$display"
+
+failed=()
+while IFS= read -r exe; do
+  [ -n "$exe" ] || continue
+  name=$(basename "$exe" .exe)
+  start=$SECONDS
+  if timeout 600 wine "$exe" --gtest_brief=1 >"$work/$name.log" 2>&1; then
+    echo "passed: $name ($((SECONDS - start)) s)"
+  else
+    echo "FAILED: $name ($((SECONDS - start)) s)"
+    cat "$work/$name.log"
+    failed+=("$name")
+  fi
+done <"$list"
+
+# --- End to end: the assistant plays a short game in the browser stand-in ---
+# Fails on a press that hit nothing the game answers, a press on a territory
+# the game did not act on (the board was misread), a stall, the assistant
+# dying, or a game that does not end in time.
+simgame=$(find "$build" -name simgame.exe -print -quit)
+ardwyn=$(find "$build" -name ardwyn.exe -print -quit)
+end_to_end() {
+  local e2e="$work/e2e" record="$work/e2e/record.txt"
+  mkdir -p "$e2e/app"
+  cp "$ardwyn" "$e2e/app/"
+  for extra in Register.dll help; do
+    [ -e "$(dirname "$ardwyn")/$extra" ] && cp -r "$(dirname "$ardwyn")/$extra" "$e2e/app/"
+  done
+  # Blue owns all but two territories; Red holds 2 and 3 with one army each.
+  {
+    echo "phase 1"
+    echo "colour 1"
+    for n in $(seq 42); do
+      case $n in
+        2 | 3) echo "2 1" ;;
+        1 | 4 | 5) echo "1 12" ;;
+        *) echo "1 2" ;;
+      esac
+    done
+  } >"$e2e/scenario.txt"
+  local start=$SECONDS
+  wine "$simgame" --seed 7 --turns 3 --pos 20,20 --scenario "$e2e/scenario.txt" \
+    --record "$record" >"$e2e/simgame.log" 2>&1 &
+  local game_pid=$!
+  for _ in $(seq 100); do grep -q '^start ' "$record" 2>/dev/null && break; sleep 0.2; done
+  grep -q '^start ' "$record" || { echo "e2e: the stand-in did not start"; return 1; }
+  (cd "$e2e/app" && exec wine ./ardwyn.exe /autoplay) >"$e2e/ardwyn.log" 2>&1 &
+  local app_pid=$!
+  local last_size=0 last_change=$SECONDS verdict=""
+  while [ -z "$verdict" ]; do
+    sleep 1
+    if grep -q '^end ' "$record"; then verdict=passed; break; fi
+    local bad
+    bad=$(awk '
+      /^press .* left hit=nothing/ { print "a press hit nothing: " $0; exit }
+      /^press .* left hit=territory/ { if (open != "") { print "misread board, no move after: " open; exit } open = $0; next }
+      /^press .* left/ { open = ""; next }
+      /^move / { open = "" }' "$record")
+    [ -n "$bad" ] && { verdict="failed: $bad"; break; }
+    local size
+    size=$(stat -c %s "$record")
+    if [ "$size" != "$last_size" ]; then last_size=$size; last_change=$SECONDS; fi
+    ((SECONDS - last_change > 90)) && verdict="failed: stalled, no event for 90 s"
+    kill -0 "$app_pid" 2>/dev/null || verdict="failed: ardwyn.exe ended"
+    kill -0 "$game_pid" 2>/dev/null || verdict="failed: simgame.exe ended"
+    ((SECONDS - start > 600)) && verdict="failed: no game end within 10 minutes"
+  done
+  grep -q '^zoomreset' "$record" || [ "$verdict" != passed ] || verdict="failed: no zoom reset reached the browser"
+  echo "end to end: $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
+  if [ "$verdict" != passed ]; then
+    cat "$record" "$e2e/ardwyn.log" "$e2e/simgame.log"
+    return 1
+  fi
+}
+if [ -n "$simgame" ] && [ -n "$ardwyn" ]; then
+  end_to_end || failed+=(end-to-end)
+else
+  echo "end to end: skipped (ardwyn.exe is not built)"
+fi
+
+if ((${#failed[@]})); then
+  echo "wine-tests: failed: ${failed[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,53 @@
+// simgame.exe: the simulated game shown in a browser stand-in on the real
+// desktop. Usage:
+//   simgame [--seed N] [--turns N] [--scenario FILE] [--record FILE]
+//           [--pos X,Y] [--page WxH]
+// The window closes like any other; the record file gets one line per event
+// (see sim/browser_standin.h).
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "sim/browser_standin.h"
+#include "sim/scenario_file.h"
+#include "sim/win32/standin_window.h"
+
+int main(int argc, char** argv) {
+    using namespace ardwyn::sim;
+    std::string error;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::optional<StandInOptions> options = parseStandInOptions(args, &error);
+    if (!options) {
+        std::cerr << "simgame: " << error << '\n';
+        return 2;
+    }
+    std::optional<Scenario> scenario;
+    if (!options->scenarioFile.empty()) {
+        std::ifstream in(options->scenarioFile);
+        if (!in) {
+            std::cerr << "simgame: cannot read " << options->scenarioFile << '\n';
+            return 2;
+        }
+        scenario = readScenario(in, defaultScenario(ScreenKind::Board), &error);
+        if (!scenario) {
+            std::cerr << "simgame: " << options->scenarioFile << ": " << error << '\n';
+            return 2;
+        }
+    }
+    std::ofstream record;
+    if (!options->recordFile.empty()) {
+        record.open(options->recordFile, std::ios::out | std::ios::trunc);
+        if (!record) {
+            std::cerr << "simgame: cannot write " << options->recordFile << '\n';
+            return 2;
+        }
+    }
+    BrowserStandIn standIn(*options, scenario, record.is_open() ? &record : nullptr);
+    StandInWindow window(standIn, options->position, std::string(kBrowserTitle));
+    if (!window.created()) {
+        std::cerr << "simgame: cannot create the window\n";
+        return 1;
+    }
+    return window.run();
+}

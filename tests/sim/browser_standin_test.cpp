@@ -1,0 +1,122 @@
+// The browser stand-in's game and record: what the Windows program and the
+// end-to-end test rely on.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "board/label_geometry.h"
+#include "sim/browser_standin.h"
+
+namespace ardwyn::sim {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+Point centreOf(const BrowserStandIn& s, int territory) {
+    const Rect box = label_geometry::labelBox(s.game().scenario().anchor, territory);
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+TEST(StandInOptions, ReadsEveryOptionAndRefusesBadOnes) {
+    std::string error;
+    const auto ok =
+        parseStandInOptions({"--seed", "7", "--turns", "3", "--scenario", "s.txt", "--record",
+                             "r.txt", "--pos", "-5,20", "--page", "848x599"},
+                            &error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->seed, 7u);
+    EXPECT_EQ(ok->maxTurns, 3);
+    EXPECT_EQ(ok->scenarioFile, "s.txt");
+    EXPECT_EQ(ok->recordFile, "r.txt");
+    EXPECT_EQ(ok->position, (Point{-5, 20}));
+    EXPECT_EQ(ok->pageSize, (Size{848, 599}));
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed"},       {"--seed", "x"},         {"--turns", "0"},        {"--pos", "5"},
+        {"--pos", "5,y"}, {"--page", "0x600"},     {"--page", "848x99999"}, {"--colour", "1"},
+        {"--seed", "-1"}, {"--seed", "4294967296"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        error.clear();
+        EXPECT_FALSE(parseStandInOptions(args, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// A board the user (Blue) owns but for territory 2, next to territory 1.
+Scenario nearlyWon() {
+    Scenario s = defaultScenario(ScreenKind::Board);
+    for (TerritoryLook& t : s.territories) t = {static_cast<int>(PlayerColour::Blue), 3};
+    s.territories[0] = {static_cast<int>(PlayerColour::Blue), 30};
+    s.territories[1] = {static_cast<int>(PlayerColour::Red), 1};
+    s.phase = 2;
+    return s;
+}
+
+TEST(BrowserStandIn, RecordsPressesTheGameMovesAndTheEnd) {
+    std::ostringstream record;
+    StandInOptions options;
+    options.seed = 3;
+    BrowserStandIn standIn(options, nearlyWon(), &record);
+
+    standIn.press({2, 2}, PressButton::Left);  // the page's corner: nothing there
+    standIn.release({2, 2}, PressButton::Left);
+    standIn.press(centreOf(standIn, 1), PressButton::Right);
+    standIn.press(centreOf(standIn, 1), PressButton::Left);  // select the attacker
+    standIn.press(centreOf(standIn, 2), PressButton::Left);  // conquer the last one
+    EXPECT_TRUE(standIn.isOver());
+
+    const std::vector<std::string> got = lines(record.str());
+    ASSERT_EQ(got.size(), 11u) << record.str();
+    EXPECT_EQ(got[0], "start seed=3 turns=30 page=848x600");
+    EXPECT_EQ(got[1].rfind("board 1x30 2x1 1x3 ", 0), 0u) << got[1];
+    EXPECT_EQ(got[2], "press 2 2 left hit=nothing");
+    EXPECT_EQ(got[3], "release 2 2 left");
+    const Point c1 = centreOf(standIn, 1), c2 = centreOf(standIn, 2);
+    const std::string at1 = std::to_string(c1.x) + " " + std::to_string(c1.y);
+    const std::string at2 = std::to_string(c2.x) + " " + std::to_string(c2.y);
+    EXPECT_EQ(got[4], "press " + at1 + " right hit=nothing") << "the game answers left presses";
+    EXPECT_EQ(got[5], "press " + at1 + " left hit=territory:1");
+    EXPECT_EQ(got[6], "move turn=1 phase=2 stage=playing selected=1 changed=-");
+    EXPECT_EQ(got[7], "press " + at2 + " left hit=territory:2");
+    // Both territories are the user's now; how many armies moved is the game's rule.
+    EXPECT_EQ(got[8].rfind("move turn=1 phase=2 stage=over selected=0 changed=1:1x", 0), 0u)
+        << got[8];
+    EXPECT_NE(got[8].find(",2:1x"), std::string::npos) << got[8];
+    EXPECT_EQ(got[9].rfind("board 1x", 0), 0u) << got[9];
+    EXPECT_EQ(got[9].find(" 2x"), std::string::npos) << got[9];
+    EXPECT_EQ(got[10], "end turn=1 owned=42 score=4210");
+}
+
+TEST(BrowserStandIn, PageFollowsTheFrameAndResizesAreRecorded) {
+    std::ostringstream record;
+    StandInOptions options;
+    options.pageSize = {848, 599};
+    BrowserStandIn standIn(options, std::nullopt, &record);
+    const Size frame = standIn.frameSize();
+    const WindowRect page = standIn.pageRect();
+    EXPECT_EQ(page.size(), (Size{848, 599}));
+    EXPECT_EQ(standIn.framePixels().size(), frame);
+
+    standIn.resizeFrame({frame.width + 5, frame.height + 1});
+    const WindowRect grown = standIn.pageRect();
+    EXPECT_EQ(grown.size(), (Size{853, 600}));
+    EXPECT_EQ(grown.topLeft(), page.topLeft());
+    EXPECT_EQ(lines(record.str()).back(), "resize " + std::to_string(frame.width + 5) + " " +
+                                              std::to_string(frame.height + 1) + " page=853x600");
+    standIn.zoomReset();
+    EXPECT_EQ(lines(record.str()).back(), "zoomreset");
+    // A frame too small for any page keeps a page of one pixel.
+    standIn.resizeFrame({0, 0});
+    const WindowRect least = standIn.pageRect();
+    EXPECT_EQ(least.size(), (Size{1, 1}));
+}
+
+}  // namespace
+}  // namespace ardwyn::sim
