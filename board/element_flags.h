@@ -56,7 +56,7 @@ class ElementFlags {
 
     ElementFlags() : text_(kElementCount, kUnseen) {}
     ElementFlags(std::string text) : text_(std::move(text)) {}  // NOLINT: a flags text is flags
-    ElementFlags(const char* text) : text_(text) {}              // NOLINT
+    ElementFlags(const char* text) : text_(text) {}             // NOLINT
 
     [[nodiscard]] bool seen(int element) const {
         return element >= 0 && static_cast<std::size_t>(element) < text_.size() &&

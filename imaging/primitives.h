@@ -19,10 +19,6 @@ namespace ardwyn {
 // pixels gives an empty image.
 [[nodiscard]] Image cutRegion(const Image& source, const Rect& rect);
 
-[[nodiscard]] inline Size imageSize(const Image& image) {
-    return image.size();
-}
-
 // First position, in row-major order from the top-left, at which every
 // template pixel matches the region pixel under `tolerance`. On success writes
 // the match's centre (ox + w/2, oy + h/2) to `centre`; on failure leaves it.

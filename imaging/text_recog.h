@@ -48,11 +48,6 @@ class TextRecog {
     // the font has no section, or when a row does not start and end with paper.
     [[nodiscard]] char classifyGlyph(const Image& glyph, Colour paper) const;
 
-    [[nodiscard]] WindowId sourceWindow() const { return sourceWindow_; }
-    [[nodiscard]] int originX() const { return originX_; }
-    [[nodiscard]] int originY() const { return originY_; }
-    [[nodiscard]] int fontId() const { return fontId_; }
-
   private:
     // Over the per-column "holds ink" flags of the two-colour picture.
     [[nodiscard]] static int findGlyphStart(const std::vector<bool>& columnInk, int col);

@@ -48,35 +48,33 @@ struct DetectorRule {
     bool movesRect = false;
     Rect fromHit{};  // the moved rectangle, relative to the hit
 };
+// clang-format off
 constexpr DetectorRule kDetectorRules[] = {
     // Lobby and pop-up screens.
-    {PlayButton, {tid::playWord, tid::playWordAlt}, kButtonTolerance},
-    {SeaGreenPatch, {tid::seaGreenPatch, kNoPicture}, kButtonTolerance},
-    {NoButton, {tid::noText, kNoPicture}, kDialogButtonTolerance, true, {-15, -12, 15, 12}},
-    {YesButton, {tid::yesText, kNoPicture}, kDialogButtonTolerance, true, {-15, -12, 15, 12}},
-    {PlayAgainButton, {tid::playAgainText, kNoPicture}, kDialogButtonTolerance, true,
-     {-35, -15, 35, 12}},
-    {StartGameButton, {tid::startGameText, kNoPicture}, kDialogButtonTolerance, true,
-     {-35, -12, 35, 12}},
-    {SmallYellowButton, {tid::smallYellowFace, tid::smallYellowFaceAlt}, kButtonTolerance, true,
-     {-5, -9, 78, 11}},
+    {PlayButton,         {tid::playWord, tid::playWordAlt},               kButtonTolerance},
+    {SeaGreenPatch,      {tid::seaGreenPatch, kNoPicture},                kButtonTolerance},
+    {NoButton,           {tid::noText, kNoPicture},                       kDialogButtonTolerance, true, {-15, -12, 15, 12}},
+    {YesButton,          {tid::yesText, kNoPicture},                      kDialogButtonTolerance, true, {-15, -12, 15, 12}},
+    {PlayAgainButton,    {tid::playAgainText, kNoPicture},                kDialogButtonTolerance, true, {-35, -15, 35, 12}},
+    {StartGameButton,    {tid::startGameText, kNoPicture},                kDialogButtonTolerance, true, {-35, -12, 35, 12}},
+    {SmallYellowButton,  {tid::smallYellowFace, tid::smallYellowFaceAlt}, kButtonTolerance,       true, {-5, -9, 78, 11}},
     // Dialog panel of the board screen.
-    {BlueColourButton, {tid::blueBar, tid::blueBarAlt}, kButtonTolerance},
-    {RedColourButton, {tid::redButton, tid::redButtonAlt}, kButtonTolerance},
-    {PurpleColourButton, {tid::violetButton, tid::violetButtonAlt}, kButtonTolerance},
-    {GreenColourButton, {tid::greenButton, tid::greenButtonAlt}, kButtonTolerance},
-    {YellowColourButton, {tid::yellowButton, tid::yellowButtonAlt}, kButtonTolerance},
-    {LowerTanEdge, {tid::lowerTanEdgeDark, tid::lowerTanEdgeLight}, kButtonTolerance},
-    {UpperTanEdge, {tid::upperTanEdgeDark, tid::upperTanEdgeLight}, kButtonTolerance},
-    {LowerTanButton, {tid::lowerTanFaceDark, tid::lowerTanFaceLight}, kLowerTanTolerance},
-    {UpperTanButton, {tid::upperTanFaceDark, tid::upperTanFaceLight}, kButtonTolerance},
+    {BlueColourButton,   {tid::blueBar, tid::blueBarAlt},                 kButtonTolerance},
+    {RedColourButton,    {tid::redButton, tid::redButtonAlt},             kButtonTolerance},
+    {PurpleColourButton, {tid::violetButton, tid::violetButtonAlt},       kButtonTolerance},
+    {GreenColourButton,  {tid::greenButton, tid::greenButtonAlt},         kButtonTolerance},
+    {YellowColourButton, {tid::yellowButton, tid::yellowButtonAlt},       kButtonTolerance},
+    {LowerTanEdge,       {tid::lowerTanEdgeDark, tid::lowerTanEdgeLight}, kButtonTolerance},
+    {UpperTanEdge,       {tid::upperTanEdgeDark, tid::upperTanEdgeLight}, kButtonTolerance},
+    {LowerTanButton,     {tid::lowerTanFaceDark, tid::lowerTanFaceLight}, kLowerTanTolerance},
+    {UpperTanButton,     {tid::upperTanFaceDark, tid::upperTanFaceLight}, kButtonTolerance},
     // Board screen.
-    {SmallGreenButton, {tid::smallGreenPatch, tid::smallGreenPatchAlt}, kButtonTolerance},
-    {AttackPhaseButton, {tid::attackButtonGreen, tid::attackButtonYellowGreen}, kButtonTolerance},
-    {FortifyPhaseButton, {tid::fortifySquareGreen, tid::fortifySquareYellowGreen},
-     kButtonTolerance},
-    {BrownBar, {tid::brownBar, kNoPicture}, kButtonTolerance},
+    {SmallGreenButton,   {tid::smallGreenPatch, tid::smallGreenPatchAlt}, kButtonTolerance},
+    {AttackPhaseButton,  {tid::attackButtonGreen, tid::attackButtonYellowGreen}, kButtonTolerance},
+    {FortifyPhaseButton, {tid::fortifySquareGreen, tid::fortifySquareYellowGreen}, kButtonTolerance},
+    {BrownBar,           {tid::brownBar, kNoPicture},                     kButtonTolerance},
 };
+// clang-format on
 
 [[nodiscard]] constexpr const DetectorRule* ruleFor(Element element) {
     for (const DetectorRule& rule : kDetectorRules) {

@@ -33,9 +33,20 @@ log() { printf '%s\n' "$*" >&2; }
 
 # --- The scratch copy ------------------------------------------------------------
 mkdir -p "$scratch/src"
-# Files that left the tree must leave the copy too, or a stale source would build.
+# Only files whose content changed are replaced, and they get the current
+# time: a later build of the reused copy then rebuilds exactly what changed.
+rm -rf "$scratch/stage"
+mkdir -p "$scratch/stage"
 (cd "$repo" && git ls-files --cached --others --exclude-standard -z) |
-    (cd "$repo" && tar --null -T - -cf -) | (cd "$scratch/src" && tar -xf -)
+    (cd "$repo" && tar --null -T - -cf -) | (cd "$scratch/stage" && tar -xf -)
+(cd "$scratch/stage" && find . -type f -printf '%P\n') | while IFS= read -r f; do
+    if ! cmp -s "$scratch/stage/$f" "$scratch/src/$f"; then
+        mkdir -p "$(dirname "$scratch/src/$f")"
+        cp "$scratch/stage/$f" "$scratch/src/$f"
+    fi
+done
+rm -rf "$scratch/stage"
+# Files that left the tree must leave the copy too, or a stale source would build.
 (cd "$repo" && git ls-files --cached --others --exclude-standard) | sort >"$scratch/wanted"
 (cd "$scratch/src" && find . -path ./build -prune -o -type f -printf '%P\n') | sort >"$scratch/present"
 comm -13 "$scratch/wanted" "$scratch/present" | (cd "$scratch/src" && xargs -r rm -f --)
