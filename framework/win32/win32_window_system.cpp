@@ -648,4 +648,9 @@ std::optional<std::string> Win32WindowSystem::fileDialog(const FileDialogRequest
     return std::string(file.data());
 }
 
+void Win32WindowSystem::showMessage(WindowId owner, const std::string& text,
+                                    const std::string& caption) {
+    MessageBoxA(toHwnd(owner), text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace ardwyn

@@ -82,6 +82,7 @@ class Win32WindowSystem final : public WindowSystem {
                        WindowId owner) override;
     bool notifyIcon(NotifyAction action, const NotifyIconData& data) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    void showMessage(WindowId owner, const std::string& text, const std::string& caption) override;
 
   private:
     Platform& platform_;
