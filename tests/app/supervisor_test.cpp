@@ -624,14 +624,18 @@ TEST_F(Supervisor, EveryPlayTimeArmsItsLimit) {
 // the engine) must not start auto-play on a game window found meanwhile.
 TEST_F(Supervisor, PlayTickWithAutoPlayOffStartsNothing) {
     openGame();
+    showEmptyBoard(Point{200, 150});
     runDialog([&] {
-        wait(600);
-        step([&] { closeGame(); });
+        wait(3600);  // found and followed: the next search without a lead starts top left
+        step([&] {
+            ASSERT_TRUE(dlg().screen.isGameAreaKnown());
+            closeGame();
+        });
         wait(600);
         step([&] {
             ASSERT_FALSE(dlg().screen.hasGameWindow());
             openGame();
-            showEmptyBoard(Point{200, 150});  // where the next search pass looks
+            showEmptyBoard(Point{200, 150});  // where that search looks first
             dlg().playStepIdle = false;
             dlg().SendMessage(msg::kTimer, TIMER_PLAY);
             EXPECT_FALSE(sup().autoPlayOn);
