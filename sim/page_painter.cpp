@@ -185,4 +185,43 @@ void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, in
     }
 }
 
+void paintSmoothMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                     int shiftQuarters) {
+    constexpr int kSamples = 4;
+    const int shift = std::clamp(shiftQuarters, 0, kSamples - 1);
+    auto inkAt = [&](int qx, int qy) {
+        // Quarter-pixel coordinates; the shift moves the squares right and down.
+        const int gx = qx - shift;
+        const int gy = qy - shift;
+        if (gx < 0 || gy < 0) return false;
+        const int x = gx / kSamples;
+        const int y = gy / kSamples;
+        return mask.contains(x, y) && mask.pixel(x, y) == maskInk;
+    };
+    for (int ty = 0; ty <= mask.height(); ++ty) {
+        for (int tx = 0; tx <= mask.width(); ++tx) {
+            int covered = 0;
+            for (int j = 0; j < kSamples; ++j) {
+                for (int i = 0; i < kSamples; ++i) {
+                    covered += inkAt(tx * kSamples + i, ty * kSamples + j) ? 1 : 0;
+                }
+            }
+            if (covered == 0) continue;
+            const int x = topLeft.x + tx;
+            const int y = topLeft.y + ty;
+            if (!image.contains(x, y)) continue;
+            image.setPixel(x, y, mix(image.pixel(x, y), ink, covered, kSamples * kSamples));
+        }
+    }
+}
+
+void drawSmoothText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale,
+                    int shiftQuarters) {
+    const int width = textWidth(text, scale);
+    if (width <= 0) return;
+    Image mask(width, kGlyphHeight * scale, colours::white);
+    drawText(mask, {0, 0}, text, colours::black, scale);
+    paintSmoothMask(image, topLeft, mask, colours::black, ink, shiftQuarters);
+}
+
 }  // namespace ardwyn::sim

@@ -39,4 +39,14 @@ inline constexpr int kGlyphPitch = 6;
 [[nodiscard]] int textWidth(std::string_view text, int scale = 1);
 void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale = 1);
 
+// Anti-aliased drawing: the pixels of `mask` that hold `maskInk` are taken
+// as unit squares shifted right and down by `shiftQuarters` quarter pixels,
+// and each image pixel is blended towards `ink` by the share of it they
+// cover (4 x 4 samples). The area painted is one pixel wider and taller.
+void paintSmoothMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                     int shiftQuarters);
+// drawText through paintSmoothMask.
+void drawSmoothText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale,
+                    int shiftQuarters);
+
 }  // namespace ardwyn::sim

@@ -82,6 +82,10 @@ struct Scenario {
     std::vector<Point> markers;
     Point anchor;  // page coordinates of the screen's anchor template centre
     Size pageSize{848, 600};
+    // 0: digits and labels drawn crisp; 1 to 3: anti-aliased, shifted by
+    // that many quarter pixels.
+    int smoothTextShift = 0;
+    friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
 inline constexpr Size kDefaultPageSize{848, 600};

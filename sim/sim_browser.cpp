@@ -89,6 +89,14 @@ void SimBrowser::drawFrame() {
     desktop_.setCanvas(frame_, std::move(frame));
 }
 
+void SimBrowser::setBeforePaintCallback(std::function<void()> beforePaint) {
+    if (!beforePaint) {
+        desktop_.setPaintCallback(page_, nullptr);
+        return;
+    }
+    desktop_.setPaintCallback(page_, [hook = std::move(beforePaint)](Image&) { hook(); });
+}
+
 void SimBrowser::showPage(const Image& page) {
     const Size size = pageSize();
     Image canvas(size.width, size.height, colours::white);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/label_geometry.h"
@@ -14,7 +16,7 @@ namespace {
 
 namespace lg = label_geometry;
 
-constexpr int kPlayers = 5;
+constexpr int kColours = 5;
 constexpr int kMinReinforcements = 3;
 constexpr int kOpponentReinforcements = 2;
 
@@ -25,10 +27,6 @@ bool adjacent(int a, int b) {
 
 bool inside(const std::optional<Rect>& r, Point p) {
     return r && r->contains(p);
-}
-
-bool inside(const std::optional<DialogButtonPlace>& b, Point p) {
-    return b && b->box.contains(p);
 }
 
 }  // namespace
@@ -53,13 +51,36 @@ int territoryAt(Point anchor, Point p) {
 }
 
 SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
-    : browser_(desktop, options.browser), options_(options), dice_(options.seed) {
+    : desktop_(desktop),
+      browser_(desktop, options.browser),
+      options_(options),
+      dice_(options.seed),
+      realism_(options.seed * 2654435761u + 7u),
+      site_(*this, options.site, options.seed) {
     browser_.setPageClickCallback([this](Point p) { click(p); });
     browser_.setPageResizedCallback([this](Size size) {
         scenario_.pageSize = size;
         redraw();
     });
-    newGame();
+    browser_.setBeforePaintCallback([this] { catchUp(); });
+    if (options_.realism.coverPercent > 0) {
+        // A notice inside the browser that may cover a corner of the page.
+        WindowSpec cover;
+        cover.className = "SimBrowserNotice";
+        cover.parent = browser_.window();
+        cover.visible = false;
+        cover.fill = Colour::fromRgb(250, 250, 250);
+        cover_ = desktop_.createWindow(cover);
+    }
+    if (options_.site.start == SitePage::Game) {
+        newGame();
+        return;
+    }
+    scenario_ = defaultScenario(ScreenKind::Board);
+    scenario_.pageSize = browser_.pageSize();
+    stage_ = GameStage::Lobby;
+    site_.showPage(options_.site.start, scenario_);
+    redraw();
 }
 
 const TerritoryLook& SimGame::territory(int n) const {
@@ -81,15 +102,22 @@ bool SimGame::isOwn(int n) const {
 void SimGame::newGame() {
     dice_.seed(options_.seed + static_cast<std::uint32_t>(gamesDealt_));
     ++gamesDealt_;
+    // The seated colours in colour order: the user's and the first others.
+    seated_.assign(1, static_cast<int>(options_.userColour));
+    for (int c = 1; c <= kColours && static_cast<int>(seated_.size()) < players_; ++c) {
+        if (c != static_cast<int>(options_.userColour)) seated_.push_back(c);
+    }
+    std::sort(seated_.begin(), seated_.end());
+    const int seats = static_cast<int>(seated_.size());
     std::array<int, kTerritoryCount> order{};
     std::iota(order.begin(), order.end(), 1);
     std::shuffle(order.begin(), order.end(), dice_);
-    const int firstColour = static_cast<int>(dice_() % kPlayers);
+    const int firstSeat = static_cast<int>(dice_() % static_cast<unsigned>(seats));
     Scenario s = defaultScenario(ScreenKind::Board);
     s.pageSize = browser_.pageSize();
     for (std::size_t i = 0; i < order.size(); ++i) {
         TerritoryLook& t = s.territories[static_cast<std::size_t>(order[i] - 1)];
-        t.owner = 1 + (firstColour + static_cast<int>(i)) % kPlayers;
+        t.owner = seated_[static_cast<std::size_t>((firstSeat + static_cast<int>(i)) % seats)];
         t.armies = 1 + static_cast<int>(dice_() % 3);
     }
     s.colour = options_.userColour;
@@ -98,7 +126,36 @@ void SimGame::newGame() {
     turn_ = 1;
     selected_ = 0;
     conquered_ = 0;
-    setPhase(1, std::max(kMinReinforcements, ownedBy(options_.userColour) / 3));
+    opponentMovesLeft_ = 0;
+    site_.gameDealt(scenario_, now());
+    beginUserTurn();
+}
+
+void SimGame::startGame(const Seating& seating) {
+    options_.userColour = seating.userColour;
+    players_ = std::clamp(seating.players, kMinPlayers, kMaxPlayers);
+    newGame();
+}
+
+int SimGame::score() const {
+    return ownedBy(options_.userColour) * 100 + conquered_ * 10;
+}
+
+int SimGame::winner() const {
+    if (stage_ != GameStage::Over) return 0;
+    const int owned = ownedBy(options_.userColour);
+    if (owned == kTerritoryCount) return static_cast<int>(options_.userColour);
+    if (owned != 0) return 0;  // the turn limit: nobody won
+    int best = 0;
+    int bestCount = 0;
+    for (int c = 1; c <= kColours; ++c) {
+        const int n = ownedBy(static_cast<PlayerColour>(c));
+        if (n > bestCount) {
+            best = c;
+            bestCount = n;
+        }
+    }
+    return best;
 }
 
 void SimGame::setBoard(const std::array<TerritoryLook, kTerritoryCount>& board) {
@@ -127,63 +184,39 @@ void SimGame::showPanel(std::vector<Point> markers, const PanelParts& parts) {
 }
 
 void SimGame::showLobby(ScreenKind kind) {
-    if (showsBoard(kind)) return;
-    scenario_.screen = kind;
-    scenario_.anchor = defaultAnchor(kind);
-    scenario_.buttons = DialogButtons{};
-    stage_ = GameStage::Lobby;
-    redraw();
+    static constexpr std::pair<ScreenKind, SitePage> kPages[] = {
+        {ScreenKind::Teal, SitePage::NewTheme},
+        {ScreenKind::Play, SitePage::Lobby},
+        {ScreenKind::BlueFrame, SitePage::RoomList},
+        {ScreenKind::SmallYellow, SitePage::Table},
+        {ScreenKind::Yellow, SitePage::GameOverPage}};
+    for (const auto& [screen, page] : kPages) {
+        if (screen != kind) continue;
+        stage_ = GameStage::Lobby;
+        site_.showPage(page, scenario_);
+        redraw();
+        return;
+    }
 }
 
 void SimGame::click(Point p) {
+    catchUp();
+    ++pageClicks_;
+    const Scenario before = scenario_;
+    const int selectedBefore = selected_;
     const PageLayout layout = layoutPage(scenario_);
-    if (scenario_.buttons.any() && showsBoard(scenario_.screen)) {
-        clickDialog(p, layout);
-        return;
+    if (site_.click(p, scenario_, layout, options_.realism.drawnClickAreas)) {
+        if (!(scenario_ == before)) redraw();
+    } else if (stage_ == GameStage::Playing && showsBoard(scenario_.screen)) {
+        clickBoard(p, layout);
     }
-    switch (scenario_.screen) {
-        case ScreenKind::Board:
-        case ScreenKind::Dialogs:
-            if (stage_ == GameStage::Playing) clickBoard(p, layout);
-            return;
-        case ScreenKind::Panel:
-            if (inside(layout.panelBox, p)) {
-                scenario_.screen = ScreenKind::Board;
-                scenario_.markers.clear();
-                redraw();
-            }
-            return;
-        case ScreenKind::GameEnd:
-            if (inside(layout.actionButton, p)) showLobby(ScreenKind::Play);
-            return;
-        default:
-            if (inside(layout.actionButton, p)) newGame();
-            return;
-    }
-}
-
-void SimGame::clickDialog(Point p, const PageLayout& layout) {
-    DialogButtons& b = scenario_.buttons;
-    if (inside(layout.yes, p) || inside(layout.no, p)) {
-        b.yes = false;
-        b.no = false;
-    } else if (inside(layout.startGame, p)) {
-        b.startGame = false;
-    } else if (inside(layout.playAgain, p)) {
-        b.playAgain = false;
-        if (stage_ == GameStage::Over) {
-            newGame();
-            return;
-        }
-    } else {
-        return;
-    }
-    redraw();
+    if (scenario_ == before && selected_ == selectedBefore) ++refusedClicks_;
 }
 
 void SimGame::clickBoard(Point p, const PageLayout& layout) {
     const int phase = scenario_.phase;
-    if (inside(layout.phaseButton, p)) {
+    if (inside(clickArea(layout.phaseButton, layout.phaseFace, options_.realism.drawnClickAreas),
+               p)) {
         if (phase == 2) {
             setPhase(3);
         } else if (phase == 3) {
@@ -234,6 +267,8 @@ void SimGame::attack(int from, int to) {
         ++conquered_;
     }
     selected_ = 0;
+    battleFrom_ = from;
+    battleTo_ = to;
     checkOver();
     redraw();
 }
@@ -264,8 +299,27 @@ void SimGame::fortify(int from, int to) {
 }
 
 void SimGame::endTurn() {
-    for (int colour = 1; colour <= kPlayers; ++colour) {
+    selected_ = 0;
+    opponentMovesLeft_ = static_cast<int>(seated_.size()) - 1;
+    if (options_.site.opponentMoveMs == 0) {
+        while (opponentMovesLeft_ > 0) playOpponentMove();
+        return;
+    }
+    // The waiting phase: the brown bar while the opponents move.
+    scenario_.phase = 0;
+    reinforcements_ = 0;
+    site_.turnEnded(now());
+    redraw();
+}
+
+void SimGame::playOpponentMove() {
+    if (opponentMovesLeft_ <= 0 || stage_ != GameStage::Playing) return;
+    // The opponents move in colour order.
+    const int index = static_cast<int>(seated_.size()) - 1 - opponentMovesLeft_;
+    int seen = 0;
+    for (int colour : seated_) {
         if (colour == static_cast<int>(options_.userColour)) continue;
+        if (seen++ != index) continue;
         for (int n = 1; n <= kTerritoryCount; ++n) {
             if (at(n).owner == colour) {
                 at(n).armies += kOpponentReinforcements;
@@ -273,13 +327,25 @@ void SimGame::endTurn() {
             }
         }
     }
+    if (--opponentMovesLeft_ > 0) {
+        redraw();
+        return;
+    }
     ++turn_;
     checkOver();
     if (stage_ == GameStage::Playing) {
-        setPhase(1, std::max(kMinReinforcements, ownedBy(options_.userColour) / 3));
+        beginUserTurn();
     } else {
         redraw();
     }
+}
+
+void SimGame::beginUserTurn() {
+    scenario_.phase = 1;
+    reinforcements_ = std::max(kMinReinforcements, ownedBy(options_.userColour) / 3);
+    selected_ = 0;
+    site_.turnStarted(scenario_);
+    redraw();
 }
 
 void SimGame::checkOver() {
@@ -287,17 +353,80 @@ void SimGame::checkOver() {
     if (owned != kTerritoryCount && owned != 0 && turn_ <= options_.maxTurns) return;
     stage_ = GameStage::Over;
     selected_ = 0;
-    scenario_.screen = ScreenKind::GameEnd;
-    scenario_.anchor = defaultAnchor(ScreenKind::GameEnd);
-    scenario_.panel = PanelParts{false, false, true};
-    scenario_.markers.clear();
-    scenario_.score = owned * 100 + conquered_ * 10;
-    scenario_.buttons = DialogButtons{};
-    scenario_.buttons.playAgain = true;
+    opponentMovesLeft_ = 0;
+    site_.gameEnded(scenario_);
 }
 
 void SimGame::redraw() {
-    browser_.showPage(renderPage(scenario_));
+    const RealismOptions& r = options_.realism;
+    Scenario look = scenario_;
+    look.smoothTextShift = r.smoothTextShift;
+    Image page = renderPage(look);
+    addPixelNoise(page, r.pixelNoise, realism_);
+
+    const std::uint32_t t = now();
+    const Image* newest = pending_.newest();
+    const Image before = newest != nullptr ? *newest : shown_;
+    std::uint32_t start = t;
+    if (battleFrom_ != 0 && r.battleAnimationMs > 0 && before.width() == page.width() &&
+        before.height() == page.height()) {
+        const Rect a = label_geometry::labelBox(scenario_.anchor, battleFrom_);
+        const Rect d = label_geometry::labelBox(scenario_.anchor, battleTo_);
+        for (int frame = 0; frame < 3; ++frame) {
+            Image flash = before;
+            drawBattleFlash(flash, a, d, frame);
+            pending_.push(t + r.battleAnimationMs * static_cast<std::uint32_t>(frame) / 3,
+                          std::move(flash));
+        }
+        start = t + r.battleAnimationMs;
+    }
+    battleFrom_ = 0;
+    battleTo_ = 0;
+    std::uint32_t delay = 0;
+    if (r.lateRedrawMaxMs > 0 && r.lateRedrawMaxMs >= r.lateRedrawMinMs) {
+        delay = r.lateRedrawMinMs + realism_() % (r.lateRedrawMaxMs - r.lateRedrawMinMs + 1);
+    }
+    if (delay > 0 && static_cast<int>(realism_() % 100u) < r.twoStepPercent) {
+        pending_.push(start + delay / 2, halfRedrawn(before, page, page.height() / 2));
+    }
+    pending_.push(start + delay, std::move(page));
+    showDuePage();
+}
+
+void SimGame::showDuePage() {
+    if (std::optional<Image> due = pending_.takeDue(now())) {
+        shown_ = std::move(*due);
+        browser_.showPage(shown_);
+    }
+}
+
+void SimGame::catchUp() {
+    if (site_.advance(scenario_, now())) redraw();
+    showDuePage();
+    disturbWindow();
+}
+
+void SimGame::disturbWindow() {
+    const RealismOptions& r = options_.realism;
+    const WindowId frame = browser_.window();
+    if (r.windowMovePercent > 0 && static_cast<int>(realism_() % 100u) < r.windowMovePercent) {
+        const Rect f = desktop_.windowRect(frame);
+        const int dx = static_cast<int>(realism_() % 25u) - 12;
+        const int dy = static_cast<int>(realism_() % 25u) - 12;
+        desktop_.move(frame, Point{std::max(f.left + dx, 0), std::max(f.top + dy, 0)});
+    }
+    if (cover_ == kNoWindow) return;
+    if (desktop_.isVisible(cover_)) {
+        // A notice stays for a few passes.
+        if (realism_() % 4u == 0) desktop_.setVisible(cover_, false);
+        return;
+    }
+    if (static_cast<int>(realism_() % 100u) >= r.coverPercent) return;
+    // Over the page's lower or upper right corner.
+    const Rect page = desktop_.windowRect(browser_.pageArea());
+    const int top = realism_() % 2u == 0 ? page.top : page.bottom - 110;
+    desktop_.setRect(cover_, Rect{page.right - 240, top, page.right, top + 110});
+    desktop_.setVisible(cover_, true);
 }
 
 }  // namespace ardwyn::sim

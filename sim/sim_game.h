@@ -13,12 +13,12 @@
 //   the phase button strip ends the attack phase, or the turn
 //   the pop-up dialogs' buttons close them (they are modal); the panel
 //            closes on any press inside it
-// A turn ends with every opponent reinforcing its first territory. The game
-// ends when the user owns every territory or none, or after the last turn:
-// the panel shows the score with the game-end button, and a Play Again
-// pop-up. Play Again deals a new game; the game-end button leads to the
-// lobby, whose action button deals a new game. Everything is determined by
-// the seed.
+// A turn ends with every opponent reinforcing its first territory, at once
+// or one by one in a waiting phase (the site's options). The game ends when
+// the user owns every territory or none, or after the last turn. The pages
+// and pop-ups around the game are the site's (sim/site_flow.h); the page is
+// drawn and shown as the realism options say (sim/realism.h). Everything is
+// determined by the seed and the virtual clock.
 
 #include <array>
 #include <cstdint>
@@ -28,8 +28,10 @@
 #include "board/territory.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/page_layout.h"
+#include "sim/realism.h"
 #include "sim/scenario.h"
 #include "sim/sim_browser.h"
+#include "sim/site_flow.h"
 
 namespace ardwyn::sim {
 
@@ -38,6 +40,8 @@ struct SimGameOptions {
     PlayerColour userColour = PlayerColour::Blue;
     int maxTurns = 30;
     SimBrowserOptions browser;
+    SiteOptions site;
+    RealismOptions realism;
 };
 
 enum class GameStage { Lobby, Playing, Over };
@@ -49,7 +53,7 @@ inline constexpr int kTerritoryReach = 6;
 // The territory whose clickable area holds the page point, or 0.
 [[nodiscard]] int territoryAt(Point anchor, Point pagePoint);
 
-class SimGame {
+class SimGame : private TableGame {
   public:
     explicit SimGame(SimDesktop& desktop, const SimGameOptions& options = {});
     SimGame(const SimGame&) = delete;
@@ -69,6 +73,15 @@ class SimGame {
     [[nodiscard]] int selected() const { return selected_; }
     [[nodiscard]] int gamesDealt() const { return gamesDealt_; }
     [[nodiscard]] int ownedBy(PlayerColour colour) const;
+    [[nodiscard]] PlayerColour userColour() const { return options_.userColour; }
+    [[nodiscard]] int players() const { return players_; }
+    [[nodiscard]] const SiteFlow& site() const { return site_; }
+    // Clicks that reached the page and changed nothing, and all clicks.
+    [[nodiscard]] int refusedClicks() const { return refusedClicks_; }
+    [[nodiscard]] int pageClicks() const { return pageClicks_; }
+    // Lets virtual time pass up to the desktop's clock: the site's timed
+    // events and late redraws. Every capture of the page does this first.
+    void catchUp();
 
     // Deals a new game with the next seed and shows the board.
     void newGame();
@@ -76,7 +89,8 @@ class SimGame {
     void showDialog(const DialogButtons& buttons);
     // The parchment panel over the board with these markers (relative to its corner).
     void showPanel(std::vector<Point> markers, const PanelParts& parts);
-    // A lobby page (play, blueframe, yellow, smallyellow, teal).
+    // A site page before or after a game (play, blueframe, yellow,
+    // smallyellow, teal).
     void showLobby(ScreenKind kind);
     // Sets the board for tests: owners and armies of all 42 territories.
     void setBoard(const std::array<TerritoryLook, kTerritoryCount>& board);
@@ -86,20 +100,47 @@ class SimGame {
     void click(Point pagePoint);
 
   private:
+    // TableGame: what the site asks of the game and tells it.
+    [[nodiscard]] bool gameRunning() const override { return stage_ == GameStage::Playing; }
+    [[nodiscard]] bool gameOver() const override { return stage_ == GameStage::Over; }
+    [[nodiscard]] int winner() const override;
+    [[nodiscard]] int score() const override;
+    void startGame(const Seating& seating) override;
+    void leaveGame() override { stage_ = GameStage::Lobby; }
+    [[nodiscard]] int opponentMovesLeft() const override { return opponentMovesLeft_; }
+    void playOpponentMove() override;
+
     TerritoryLook& at(int n) { return scenario_.territories[static_cast<std::size_t>(n - 1)]; }
     [[nodiscard]] bool isOwn(int n) const;
     [[nodiscard]] bool connected(int from, int to) const;
-    void clickDialog(Point p, const PageLayout& layout);
     void clickBoard(Point p, const PageLayout& layout);
     void attack(int from, int to);
     void fortify(int from, int to);
     void endTurn();
+    void beginUserTurn();
     void checkOver();
     void redraw();
+    void showDuePage();
+    void disturbWindow();
+    [[nodiscard]] std::uint32_t now() const { return desktop_.tickCount(); }
 
+    SimDesktop& desktop_;
     SimBrowser browser_;
     SimGameOptions options_;
     std::mt19937 dice_;
+    std::mt19937 realism_;
+    SiteFlow site_;
+    PageQueue pending_;
+    Image shown_;
+    WindowId cover_ = kNoWindow;
+    int players_ = 5;
+    std::vector<int> seated_;  // colour numbers at the table, in colour order
+    int opponentMovesLeft_ = 0;
+    int refusedClicks_ = 0;
+    int pageClicks_ = 0;
+    // The battle to animate with the next redraw: attacker and defender.
+    int battleFrom_ = 0;
+    int battleTo_ = 0;
     Scenario scenario_;
     GameStage stage_ = GameStage::Playing;
     int turn_ = 1;

@@ -1,0 +1,78 @@
+#include "sim/realism.h"
+
+#include <algorithm>
+
+#include "sim/page_painter.h"
+
+namespace ardwyn::sim {
+
+RealismOptions RealismOptions::harder() {
+    RealismOptions o;
+    o.pixelNoise = 4;
+    o.smoothTextShift = 1;
+    o.lateRedrawMinMs = 100;
+    o.lateRedrawMaxMs = 600;
+    o.twoStepPercent = 30;
+    o.battleAnimationMs = 450;
+    o.drawnClickAreas = true;
+    o.windowMovePercent = 2;
+    o.coverPercent = 1;
+    return o;
+}
+
+void addPixelNoise(Image& image, int amount, std::mt19937& random) {
+    if (amount <= 0) return;
+    const auto span = static_cast<unsigned>(2 * amount + 1);
+    auto wobble = [&](int channel) {
+        return std::clamp(channel + static_cast<int>(random() % span) - amount, 0, 255);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        Colour* row = image.scanline(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const Colour c = row[x];
+            row[x] = Colour::fromRgb(static_cast<std::uint8_t>(wobble(c.red())),
+                                     static_cast<std::uint8_t>(wobble(c.green())),
+                                     static_cast<std::uint8_t>(wobble(c.blue())));
+        }
+    }
+}
+
+Image halfRedrawn(const Image& before, const Image& after, int splitRow) {
+    Image page = after;
+    if (before.width() != after.width() || before.height() != after.height()) return page;
+    for (int y = std::max(splitRow, 0); y < page.height(); ++y) {
+        std::copy(before.scanline(y), before.scanline(y) + before.width(), page.scanline(y));
+    }
+    return page;
+}
+
+void drawBattleFlash(Image& page, const Rect& attacker, const Rect& defender, int frame) {
+    // A bright burst that grows and fades over the labels of both sides.
+    static constexpr Colour kBurst[] = {Colour::fromRgb(255, 236, 150),
+                                        Colour::fromRgb(255, 180, 60),
+                                        Colour::fromRgb(230, 90, 30)};
+    const Colour c = kBurst[static_cast<std::size_t>(std::clamp(frame, 0, 2))];
+    const int radius = 4 + 3 * std::clamp(frame, 0, 2);
+    for (const Rect& r : {attacker, defender}) {
+        fillEllipse(page, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, radius, radius - 1, c);
+    }
+}
+
+void PageQueue::push(std::uint32_t due, Image page) {
+    frames_.push_back({due, std::move(page)});
+}
+
+std::optional<Image> PageQueue::takeDue(std::uint32_t now) {
+    std::optional<Image> shown;
+    while (!frames_.empty() && static_cast<std::int32_t>(now - frames_.front().due) >= 0) {
+        shown = std::move(frames_.front().page);
+        frames_.pop_front();
+    }
+    return shown;
+}
+
+const Image* PageQueue::newest() const {
+    return frames_.empty() ? nullptr : &frames_.back().page;
+}
+
+}  // namespace ardwyn::sim
