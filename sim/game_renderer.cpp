@@ -187,8 +187,8 @@ class PageRenderer {
 
     // Labels: crisp block capitals, or anti-aliased when the scenario asks.
     void text(Point topLeft, std::string_view words, Colour ink, int scale = 1) {
-        if (s_.smoothTextShift > 0) {
-            drawSmoothText(page_, topLeft, words, ink, scale, s_.smoothTextShift);
+        if (s_.smoothText > 0) {
+            drawSmoothText(page_, topLeft, words, ink, scale, s_.smoothText);
         } else {
             drawText(page_, topLeft, words, ink, scale);
         }
@@ -196,7 +196,7 @@ class PageRenderer {
     // Digits: the font's glyph runs, or its shapes rasterised anti-aliased
     // over the paper already painted.
     void number(Point topLeft, int value, int fontId, Colour ink, Colour paper) {
-        if (s_.smoothTextShift <= 0) {
+        if (s_.smoothText <= 0) {
             drawNumber(page_, topLeft, value, fontId, ink, paper);
             return;
         }
@@ -205,7 +205,7 @@ class PageRenderer {
         if (w <= 0 || h <= 0) return;
         Image mask(w, h, colours::white);
         drawNumber(mask, {0, 0}, value, fontId, colours::black, colours::white);
-        paintSmoothMask(page_, topLeft, mask, colours::black, ink, s_.smoothTextShift);
+        paintAntiAliased(page_, topLeft, mask, colours::black, ink, s_.smoothText);
     }
 
     [[nodiscard]] Point at(int dx, int dy) const { return s_.anchor.translated(dx, dy); }

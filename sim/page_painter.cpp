@@ -215,13 +215,46 @@ void paintSmoothMask(Image& image, Point topLeft, const Image& mask, Colour mask
     }
 }
 
+void paintFringedMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink) {
+    auto inked = [&](int x, int y) { return mask.contains(x, y) && mask.pixel(x, y) == maskInk; };
+    for (int my = -1; my <= mask.height(); ++my) {
+        for (int mx = -1; mx <= mask.width(); ++mx) {
+            const int x = topLeft.x + mx;
+            const int y = topLeft.y + my;
+            if (!image.contains(x, y)) continue;
+            if (inked(mx, my)) {
+                image.setPixel(x, y, ink);
+                continue;
+            }
+            int neighbours = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) neighbours += inked(mx + dx, my + dy) ? 1 : 0;
+            }
+            if (neighbours > 0) {
+                image.setPixel(x, y, mix(image.pixel(x, y), ink, std::min(neighbours, 3), 8));
+            }
+        }
+    }
+}
+
+void paintAntiAliased(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                      int smoothing) {
+    if (smoothing <= 0) {
+        paintSmoothMask(image, topLeft, mask, maskInk, ink, 0);
+    } else if (smoothing == 1) {
+        paintFringedMask(image, topLeft, mask, maskInk, ink);
+    } else {
+        paintSmoothMask(image, topLeft, mask, maskInk, ink, smoothing - 1);
+    }
+}
+
 void drawSmoothText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale,
-                    int shiftQuarters) {
+                    int smoothing) {
     const int width = textWidth(text, scale);
     if (width <= 0) return;
     Image mask(width, kGlyphHeight * scale, colours::white);
     drawText(mask, {0, 0}, text, colours::black, scale);
-    paintSmoothMask(image, topLeft, mask, colours::black, ink, shiftQuarters);
+    paintAntiAliased(image, topLeft, mask, colours::black, ink, smoothing);
 }
 
 }  // namespace ardwyn::sim

@@ -45,8 +45,17 @@ void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, in
 // cover (4 x 4 samples). The area painted is one pixel wider and taller.
 void paintSmoothMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
                      int shiftQuarters);
-// drawText through paintSmoothMask.
+// Anti-aliased drawing as a hinted font does it: the mask's ink pixels are
+// painted exactly and each pixel beside them is blended a little towards the
+// ink (an eighth for each of up to three inked neighbours).
+void paintFringedMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink);
+
+// How digits and labels are anti-aliased: 0 not at all, 1 hinted (exact
+// core, soft fringe), 2 to 4 unhinted, shifted by 1 to 3 quarter pixels.
+void paintAntiAliased(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                      int smoothing);
+// drawText through paintAntiAliased.
 void drawSmoothText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale,
-                    int shiftQuarters);
+                    int smoothing);
 
 }  // namespace ardwyn::sim

@@ -9,7 +9,7 @@ namespace ardwyn::sim {
 RealismOptions RealismOptions::harder() {
     RealismOptions o;
     o.pixelNoise = 4;
-    o.smoothTextShift = 1;
+    o.smoothText = 1;
     o.lateRedrawMinMs = 100;
     o.lateRedrawMaxMs = 600;
     o.twoStepPercent = 30;

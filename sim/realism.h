@@ -19,9 +19,10 @@ namespace ardwyn::sim {
 struct RealismOptions {
     // Each channel of every page pixel moved by up to this much (0: none).
     int pixelNoise = 0;
-    // Digits and labels drawn anti-aliased, shifted by this many quarter
-    // pixels (0: the crisp glyph runs; 1 to 3).
-    int smoothTextShift = 0;
+    // Digits and labels drawn anti-aliased by the page's own rasteriser
+    // instead of the glyph runs: 0 off, 1 hinted (exact core, soft fringe),
+    // 2 to 4 unhinted at 1 to 3 quarter pixels off the pixel grid.
+    int smoothText = 0;
     // The page changes this long after a click (0: at once), and this share
     // of the late redraws shows a half-drawn page first.
     std::uint32_t lateRedrawMinMs = 0;

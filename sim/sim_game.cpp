@@ -360,7 +360,7 @@ void SimGame::checkOver() {
 void SimGame::redraw() {
     const RealismOptions& r = options_.realism;
     Scenario look = scenario_;
-    look.smoothTextShift = r.smoothTextShift;
+    look.smoothText = r.smoothText;
     Image page = renderPage(look);
     addPixelNoise(page, r.pixelNoise, realism_);
 
