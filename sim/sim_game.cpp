@@ -56,7 +56,8 @@ SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
       options_(options),
       dice_(options.seed),
       realism_(options.seed * 2654435761u + 7u),
-      site_(*this, options.site, options.seed) {
+      site_(*this, options.site, options.seed, Seating{5, options.userColour, 0}) {
+    seating_ = site_.seating();
     browser_.setPageClickCallback([this](Point p) { click(p); });
     browser_.setPageResizedCallback([this](Size size) {
         scenario_.pageSize = size;
@@ -102,12 +103,7 @@ bool SimGame::isOwn(int n) const {
 void SimGame::newGame() {
     dice_.seed(options_.seed + static_cast<std::uint32_t>(gamesDealt_));
     ++gamesDealt_;
-    // The seated colours in colour order: the user's and the first others.
-    seated_.assign(1, static_cast<int>(options_.userColour));
-    for (int c = 1; c <= kColours && static_cast<int>(seated_.size()) < players_; ++c) {
-        if (c != static_cast<int>(options_.userColour)) seated_.push_back(c);
-    }
-    std::sort(seated_.begin(), seated_.end());
+    seated_ = seatColours(seating_);
     const int seats = static_cast<int>(seated_.size());
     std::array<int, kTerritoryCount> order{};
     std::iota(order.begin(), order.end(), 1);
@@ -133,7 +129,7 @@ void SimGame::newGame() {
 
 void SimGame::startGame(const Seating& seating) {
     options_.userColour = seating.userColour;
-    players_ = std::clamp(seating.players, kMinPlayers, kMaxPlayers);
+    seating_ = seating;
     newGame();
 }
 
@@ -314,17 +310,14 @@ void SimGame::endTurn() {
 
 void SimGame::playOpponentMove() {
     if (opponentMovesLeft_ <= 0 || stage_ != GameStage::Playing) return;
-    // The opponents move in colour order.
-    const int index = static_cast<int>(seated_.size()) - 1 - opponentMovesLeft_;
-    int seen = 0;
-    for (int colour : seated_) {
-        if (colour == static_cast<int>(options_.userColour)) continue;
-        if (seen++ != index) continue;
-        for (int n = 1; n <= kTerritoryCount; ++n) {
-            if (at(n).owner == colour) {
-                at(n).armies += kOpponentReinforcements;
-                break;
-            }
+    // The opponents move in seat order after the user.
+    const int seats = static_cast<int>(seated_.size());
+    const int seat = (seating_.userSeat + seats - opponentMovesLeft_) % seats;
+    const int colour = seated_[static_cast<std::size_t>(seat)];
+    for (int n = 1; n <= kTerritoryCount; ++n) {
+        if (at(n).owner == colour) {
+            at(n).armies += kOpponentReinforcements;
+            break;
         }
     }
     if (--opponentMovesLeft_ > 0) {

@@ -74,7 +74,7 @@ class SimGame : private TableGame {
     [[nodiscard]] int gamesDealt() const { return gamesDealt_; }
     [[nodiscard]] int ownedBy(PlayerColour colour) const;
     [[nodiscard]] PlayerColour userColour() const { return options_.userColour; }
-    [[nodiscard]] int players() const { return players_; }
+    [[nodiscard]] int players() const { return static_cast<int>(seated_.size()); }
     [[nodiscard]] const SiteFlow& site() const { return site_; }
     // Clicks that reached the page and changed nothing, and all clicks.
     [[nodiscard]] int refusedClicks() const { return refusedClicks_; }
@@ -133,8 +133,8 @@ class SimGame : private TableGame {
     PageQueue pending_;
     Image shown_;
     WindowId cover_ = kNoWindow;
-    int players_ = 5;
-    std::vector<int> seated_;  // colour numbers at the table, in colour order
+    Seating seating_;
+    std::vector<int> seated_;  // the colour of each seat, in turn order
     int opponentMovesLeft_ = 0;
     int refusedClicks_ = 0;
     int pageClicks_ = 0;

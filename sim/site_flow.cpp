@@ -36,10 +36,28 @@ ScreenKind screenOf(SitePage page) {
 
 }  // namespace
 
+std::vector<int> seatColours(const Seating& seating) {
+    const int players = std::clamp(seating.players, rules::kMinPlayers, rules::kMaxPlayers);
+    const int user = static_cast<int>(seating.userColour);
+    std::vector<int> others;
+    for (int c = 1; c <= 5; ++c) {
+        if (c != user) others.push_back(c);
+    }
+    others.push_back(0);
+    std::vector<int> colours;
+    const int userSeat = std::clamp(seating.userSeat, 0, players - 1);
+    std::size_t next = 0;
+    for (int seat = 0; seat < players; ++seat) {
+        colours.push_back(seat == userSeat ? user : others[next++]);
+    }
+    return colours;
+}
+
 SiteOptions SiteOptions::fullSite() {
     SiteOptions o;
     o.start = SitePage::NewTheme;
     o.colourChoice = true;
+    o.randomUserSeat = true;
     o.missingPlayerPercent = 30;
     o.joiningPlayerPercent = 8;
     o.smallGreenPercent = 10;
@@ -48,8 +66,9 @@ SiteOptions SiteOptions::fullSite() {
     return o;
 }
 
-SiteFlow::SiteFlow(TableGame& table, const SiteOptions& options, std::uint32_t seed)
-    : table_(table), options_(options), random_(seed ^ 0x5172e5u) {}
+SiteFlow::SiteFlow(TableGame& table, const SiteOptions& options, std::uint32_t seed,
+                   const Seating& seating)
+    : table_(table), options_(options), random_(seed ^ 0x5172e5u), seating_(seating) {}
 
 bool SiteFlow::roll(int percent) {
     return static_cast<int>(random_() % 100u) < percent;
@@ -76,8 +95,12 @@ void SiteFlow::showPage(SitePage page, Scenario& s) {
 }
 
 void SiteFlow::dealFromTable(Scenario& s) {
-    seating_.players = std::clamp(seating_.players + joinersWaiting_, kMinPlayers, kMaxPlayers);
+    seating_.players =
+        std::clamp(seating_.players + joinersWaiting_, rules::kMinPlayers, rules::kMaxPlayers);
     joinersWaiting_ = 0;
+    seating_.userSeat = options_.randomUserSeat
+                            ? static_cast<int>(random_() % static_cast<unsigned>(seating_.players))
+                            : 0;
     page_ = SitePage::Game;
     s.screen = ScreenKind::Board;
     table_.startGame(seating_);
@@ -138,7 +161,7 @@ bool SiteFlow::clickPopUp(Point p, Scenario& s, const PageLayout& layout) {
         b.yes = b.no = false;
         ++events_.joinsAccepted;
         // The player takes a seat in the next game dealt at this table.
-        if (seating_.players + joinersWaiting_ < kMaxPlayers) ++joinersWaiting_;
+        if (seating_.players + joinersWaiting_ < rules::kMaxPlayers) ++joinersWaiting_;
     } else if (hits(layout.no, p)) {
         b.yes = b.no = false;
         ++events_.joinsRefused;

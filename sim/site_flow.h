@@ -16,7 +16,7 @@
 //   missing player   shown as a game is dealt; Start Game plays on with a
 //                    robot, otherwise the player is back after a while
 //   joining player   at the start of a user's turn; Yes seats the player in
-//                    the next game (five at most), No turns them away
+//                    the next game (six at most), No turns them away
 //   small green      at the start of a user's turn; a click on it hides it
 //   game end         the panel with the score and the game-end button, and
 //                    in most runs the Play Again pop-up: Play Again deals a
@@ -29,23 +29,28 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "board/territory.h"
 #include "imaging/point.h"
 #include "sim/page_layout.h"
+#include "sim/rules/game.h"
 #include "sim/scenario.h"
 
 namespace ardwyn::sim {
 
+// Who sits at the table for the next game.
 struct Seating {
-    int players = 5;  // kMinPlayers to kMaxPlayers, the user included
+    int players = 5;  // rules::kMinPlayers to rules::kMaxPlayers, the user included
     PlayerColour userColour = PlayerColour::Blue;
+    int userSeat = 0;  // the user's place in the turn order
     friend bool operator==(const Seating&, const Seating&) = default;
 };
 
-inline constexpr int kMinPlayers = 2;
-// The board shows five player colours.
-inline constexpr int kMaxPlayers = 5;
+// The colour of each seat in turn order, as the rules' GameConfig takes
+// them: the user's colour at the user's seat, the other seats the first free
+// colours 1 to 5, then 0 (a grey label).
+[[nodiscard]] std::vector<int> seatColours(const Seating& seating);
 
 enum class SitePage { NewTheme, Lobby, RoomList, Table, ColourChoice, Game, GameOverPage };
 
@@ -54,6 +59,9 @@ struct SiteOptions {
     SitePage start = SitePage::Game;
     // The table offers the colour choice before each game dealt from it.
     bool colourChoice = true;
+    // The user's seat in the turn order is drawn for each game from the
+    // table (else the user moves first).
+    bool randomUserSeat = false;
     // Chances in percent: a missing player as a game is dealt; a player asking
     // to join, and the small green notice, at the start of a user's turn;
     // the Play Again pop-up at the game's end.
@@ -101,7 +109,9 @@ struct SiteEvents {
 
 class SiteFlow {
   public:
-    SiteFlow(TableGame& table, const SiteOptions& options, std::uint32_t seed);
+    // `seating` is who sits at the table until the site changes it.
+    SiteFlow(TableGame& table, const SiteOptions& options, std::uint32_t seed,
+             const Seating& seating);
 
     [[nodiscard]] SitePage page() const { return page_; }
     [[nodiscard]] const Seating& seating() const { return seating_; }
