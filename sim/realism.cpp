@@ -58,21 +58,21 @@ void drawBattleFlash(Image& page, const Rect& attacker, const Rect& defender, in
     }
 }
 
-void PageQueue::push(std::uint32_t due, Image page) {
-    frames_.push_back({due, std::move(page)});
+void PageQueue::push(std::uint32_t due, PageFrame frame) {
+    frames_.push_back({due, std::move(frame)});
 }
 
-std::optional<Image> PageQueue::takeDue(std::uint32_t now) {
-    std::optional<Image> shown;
+std::optional<PageFrame> PageQueue::takeDue(std::uint32_t now) {
+    std::optional<PageFrame> shown;
     while (!frames_.empty() && static_cast<std::int32_t>(now - frames_.front().due) >= 0) {
-        shown = std::move(frames_.front().page);
+        shown = std::move(frames_.front().frame);
         frames_.pop_front();
     }
     return shown;
 }
 
 const Image* PageQueue::newest() const {
-    return frames_.empty() ? nullptr : &frames_.back().page;
+    return frames_.empty() ? nullptr : &frames_.back().frame.page;
 }
 
 }  // namespace ardwyn::sim

@@ -50,23 +50,30 @@ void addPixelNoise(Image& image, int amount, std::mt19937& random);
 // One frame of the battle flash over the attacker's and defender's labels.
 void drawBattleFlash(Image& page, const Rect& attacker, const Rect& defender, int frame);
 
+// A page as shown: its pixels, and whether it is the finished drawing of
+// the game's state at the time (not a battle flash or a half redraw).
+struct PageFrame {
+    Image page;
+    bool finished = true;
+};
+
 // Pages waiting to be shown at their virtual times, in order.
 class PageQueue {
   public:
     void clear() { frames_.clear(); }
-    void push(std::uint32_t due, Image page);
+    void push(std::uint32_t due, PageFrame frame);
     [[nodiscard]] bool empty() const { return frames_.empty(); }
     // The last frame whose time has come, if any (earlier ones are dropped).
-    [[nodiscard]] std::optional<Image> takeDue(std::uint32_t now);
+    [[nodiscard]] std::optional<PageFrame> takeDue(std::uint32_t now);
     // The newest frame queued, if any.
     [[nodiscard]] const Image* newest() const;
 
   private:
-    struct Frame {
+    struct Timed {
         std::uint32_t due;
-        Image page;
+        PageFrame frame;
     };
-    std::deque<Frame> frames_;
+    std::deque<Timed> frames_;
 };
 
 }  // namespace ardwyn::sim

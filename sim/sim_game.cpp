@@ -369,7 +369,7 @@ void SimGame::redraw() {
             Image flash = before;
             drawBattleFlash(flash, a, d, frame);
             pending_.push(t + r.battleAnimationMs * static_cast<std::uint32_t>(frame) / 3,
-                          std::move(flash));
+                          {std::move(flash), false});
         }
         start = t + r.battleAnimationMs;
     }
@@ -380,22 +380,32 @@ void SimGame::redraw() {
         delay = r.lateRedrawMinMs + realism_() % (r.lateRedrawMaxMs - r.lateRedrawMinMs + 1);
     }
     if (delay > 0 && static_cast<int>(realism_() % 100u) < r.twoStepPercent) {
-        pending_.push(start + delay / 2, halfRedrawn(before, page, page.height() / 2));
+        pending_.push(start + delay / 2, {halfRedrawn(before, page, page.height() / 2), false});
     }
-    pending_.push(start + delay, std::move(page));
+    pending_.push(start + delay, {std::move(page), true});
+    // What the finished page shows, for whoever checks a reading against it.
+    pendingLooks_.push_back({start + delay, scenario_});
     showDuePage();
 }
 
 void SimGame::showDuePage() {
-    if (std::optional<Image> due = pending_.takeDue(now())) {
-        shown_ = std::move(*due);
+    const std::uint32_t t = now();
+    if (std::optional<PageFrame> due = pending_.takeDue(t)) {
+        shown_ = std::move(due->page);
+        shownFinished_ = due->finished;
         browser_.showPage(shown_);
+    }
+    while (!pendingLooks_.empty() &&
+           static_cast<std::int32_t>(t - pendingLooks_.front().first) >= 0) {
+        shownLook_ = std::move(pendingLooks_.front().second);
+        pendingLooks_.pop_front();
     }
 }
 
 void SimGame::catchUp() {
     if (site_.advance(scenario_, now())) redraw();
     showDuePage();
+    captured_ = CapturedPage{shownLook_, shownFinished_, desktop_.windowRect(browser_.window())};
     disturbWindow();
 }
 

@@ -22,7 +22,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "board/territory.h"
@@ -34,6 +36,15 @@
 #include "sim/site_flow.h"
 
 namespace ardwyn::sim {
+
+// The page as the last capture found it: the game state its finished
+// drawing shows, whether a finished drawing was on show (not a battle flash
+// or a half redraw), and where the browser stood.
+struct CapturedPage {
+    Scenario look;
+    bool finished = true;
+    Rect frame;
+};
 
 struct SimGameOptions {
     std::uint32_t seed = 1;
@@ -82,6 +93,7 @@ class SimGame : private TableGame {
     // Lets virtual time pass up to the desktop's clock: the site's timed
     // events and late redraws. Every capture of the page does this first.
     void catchUp();
+    [[nodiscard]] const CapturedPage& lastCaptured() const { return captured_; }
 
     // Deals a new game with the next seed and shows the board.
     void newGame();
@@ -131,7 +143,11 @@ class SimGame : private TableGame {
     std::mt19937 realism_;
     SiteFlow site_;
     PageQueue pending_;
+    std::deque<std::pair<std::uint32_t, Scenario>> pendingLooks_;
     Image shown_;
+    bool shownFinished_ = true;
+    Scenario shownLook_;
+    CapturedPage captured_;
     WindowId cover_ = kNoWindow;
     Seating seating_;
     std::vector<int> seated_;  // the colour of each seat, in turn order
