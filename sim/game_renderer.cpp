@@ -121,17 +121,6 @@ Colour landColour(Continent c) {
     return rgb(176, 164, 96);
 }
 
-// A glossy face lit from above, as the panel's colour buttons are drawn.
-Colour glossAt(Colour base, int row, int rows) {
-    const Colour lifted = shade(base, 90);
-    const int split = rows * 9 / 20;
-    if (row < split) {
-        return mix(mix(base, lifted, 9, 10), mix(base, lifted, 4, 10), row,
-                   split - 1 > 0 ? split - 1 : 1);
-    }
-    return mix(base, shade(base, -48), row - split, rows - 1 - split > 0 ? rows - 1 - split : 1);
-}
-
 class PageRenderer {
   public:
     PageRenderer(const Scenario& s, std::vector<TemplatePlacement>* placed)
@@ -339,8 +328,8 @@ class PageRenderer {
         }
 
         if (s_.smallGreenButton) {
-            fillRoundedRect(page_, nearAnchor(224, 9, 239, 20), 3, colour::greenButtonRim);
-            fillRoundedRect(page_, nearAnchor(225, 10, 238, 19), 2, colour::greenButton);
+            fillRoundedBox(page_, nearAnchor(224, 9, 239, 20), 3, colour::greenButtonRim);
+            fillRoundedBox(page_, nearAnchor(225, 10, 238, 19), 2, colour::greenButton);
             putTemplate(tid::smallGreenPatch, at(227, 11));
         }
     }
@@ -348,9 +337,9 @@ class PageRenderer {
     void drawPanel() {
         const Point p = *layout_.panelCorner;
         fillRect(page_, around(p, -7, -9, 579, 454), colour::panelShadow);
-        fillRoundedRect(page_, around(p, -3, -5, 575, 450), 8, colour::panelRim);
-        fillRoundedRect(page_, around(p, -1, -3, 573, 448), 6, colour::panelRule);
-        fillRoundedRect(page_, around(p, 0, -2, 572, 447), 5, colour::parchment);
+        fillRoundedBox(page_, around(p, -3, -5, 575, 450), 8, colour::panelRim);
+        fillRoundedBox(page_, around(p, -1, -3, 573, 448), 6, colour::panelRule);
+        fillRoundedBox(page_, around(p, 0, -2, 572, 447), 5, colour::parchment);
         putTemplate(tid::parchmentCorner, p.translated(-7, -9));
         text(p.translated(20, 12), s_.panel.gameEndButton ? "GAME OVER" : "REINFORCEMENTS",
              colour::panelInk);
@@ -395,12 +384,12 @@ class PageRenderer {
 
     void drawGlossyButton(const Rect& face, Colour base, int templateId, Point bandTopLeft) {
         for (int y = face.top; y <= face.bottom; ++y) {
-            Colour c = glossAt(base, y - face.top, face.height());
+            Colour c = paint::glossAt(base, y - face.top, face.height());
             // A softer shine above the band keeps the green button's top
             // rows from passing for the light green patch.
             if (y < bandTopLeft.y) c = mix(c, base, 1, 3);
             for (int x = face.left; x <= face.right; ++x) {
-                if (insideRounded(face, 6, x, y)) page_.setPixelClipped(x, y, c);
+                if (insideRoundedBox(face, 6, x, y)) page_.setPixelClipped(x, y, c);
             }
         }
         putTemplate(templateId, bandTopLeft, face);
@@ -408,8 +397,8 @@ class PageRenderer {
 
     void drawGameEndButton(Point p) {
         const Rect face = around(p, 292, 403, 412, 439);
-        fillRoundedRect(page_, face, 5, colour::fieldRim);
-        fillRoundedRect(page_, around(p, 293, 404, 411, 438), 4, colour::tanFace);
+        fillRoundedBox(page_, face, 5, colour::fieldRim);
+        fillRoundedBox(page_, around(p, 293, 404, 411, 438), 4, colour::tanFace);
         const Rect strip = around(p, 296, 434, 408, 439);
         const Image* stripPicture = pictures().find(tid::tanStripDark);
         if (stripPicture != nullptr) {
@@ -473,7 +462,7 @@ class PageRenderer {
         for (int row = 0; row < 20; ++row) {
             const Colour c = mix(rgb(96, 182, 255), rgb(16, 96, 226), row, 19);
             for (int x = button.left; x <= button.right; ++x) {
-                if (insideRounded(button, 9, x, button.top + row)) {
+                if (insideRoundedBox(button, 9, x, button.top + row)) {
                     page_.setPixelClipped(x, button.top + row, c);
                 }
             }
@@ -486,10 +475,10 @@ class PageRenderer {
     void drawBlueFramePage() {
         fillRect(page_, Rect{0, 45, page_.width() - 1, page_.height() - 1}, rgb(26, 85, 176));
         const Rect frame = nearAnchor(-5, -5, 430, 280);
-        fillRoundedRect(page_, frame, 11, rgb(204, 234, 255));
-        fillRoundedRect(page_, nearAnchor(-4, -4, 429, 279), 10, rgb(146, 204, 250));
-        fillRoundedRect(page_, nearAnchor(-1, -1, 426, 276), 7, rgb(90, 150, 220));
-        fillRoundedRect(page_, nearAnchor(0, 0, 425, 275), 6, colours::white);
+        fillRoundedBox(page_, frame, 11, rgb(204, 234, 255));
+        fillRoundedBox(page_, nearAnchor(-4, -4, 429, 279), 10, rgb(146, 204, 250));
+        fillRoundedBox(page_, nearAnchor(-1, -1, 426, 276), 7, rgb(90, 150, 220));
+        fillRoundedBox(page_, nearAnchor(0, 0, 425, 275), 6, colours::white);
         putTemplate(tid::blueFrameCorner, at(-11, -11));
         text(at(20, 20), "WELCOME TO RISK", rgb(30, 60, 120), 2);
         text(at(20, 60), "CONQUER THE WORLD IN A", rgb(80, 100, 140));
@@ -510,7 +499,7 @@ class PageRenderer {
                 c = mix(rgb(255, 160, 20), rgb(250, 140, 0), row - 23, 3);
             }
             for (int x = face.left; x <= face.right; ++x) {
-                if (insideRounded(face, 8, x, face.top + row)) {
+                if (insideRoundedBox(face, 8, x, face.top + row)) {
                     page_.setPixelClipped(x, face.top + row, c);
                 }
             }
@@ -566,7 +555,7 @@ class PageRenderer {
                 c = mix(rgb(255, 152, 16), rgb(220, 112, 0), row - 24, 2);
             }
             for (int x = face.left; x <= face.right; ++x) {
-                if (insideRounded(face, 6, x, face.top + row)) {
+                if (insideRoundedBox(face, 6, x, face.top + row)) {
                     page_.setPixelClipped(x, face.top + row, c);
                 }
             }

@@ -1,7 +1,7 @@
 #pragma once
-// Small drawing operations for painting game pages: filled and outlined
-// rectangles, gradients, rounded boxes, ellipses, pasting pictures and a
-// plain block font for labels. Everything is clipped to the target image.
+// Drawing for game pages: the shared pixel painter (painting/painter.h),
+// ellipses, a plain block font for labels, and anti-aliased drawing of
+// digits and labels. Everything is clipped to the target image.
 
 #include <string_view>
 
@@ -9,27 +9,24 @@
 #include "imaging/image.h"
 #include "imaging/point.h"
 #include "imaging/rect.h"
+#include "painting/painter.h"
 
 namespace ardwyn::sim {
 
-// a + (b - a) * num / den per channel; den <= 0 gives a.
-[[nodiscard]] Colour mix(Colour a, Colour b, int num, int den);
-// Every channel moved by `amount`, clamped to 0..255.
-[[nodiscard]] Colour shade(Colour c, int amount);
+// The shared pixel painter: mixing and shading, rectangles, gradients,
+// rounded boxes, pasted pictures.
+using paint::fillRect;
+using paint::fillRoundedBox;
+using paint::hLine;
+using paint::insideRoundedBox;
+using paint::mix;
+using paint::outlineRect;
+using paint::paste;
+using paint::shade;
+using paint::verticalGradient;
+using paint::vLine;
 
-void fillRect(Image& image, const Rect& rect, Colour colour);
-void outlineRect(Image& image, const Rect& rect, Colour colour);
-void hLine(Image& image, int left, int right, int y, Colour colour);
-void vLine(Image& image, int x, int top, int bottom, Colour colour);
-// Rows from `top` at the top row to `bottom` at the bottom row.
-void verticalGradient(Image& image, const Rect& rect, Colour top, Colour bottom);
-// A box with its four corners rounded off to `radius`.
-void fillRoundedRect(Image& image, const Rect& rect, int radius, Colour colour);
-// Whether (x, y) lies inside the box with rounded corners.
-[[nodiscard]] bool insideRounded(const Rect& rect, int radius, int x, int y);
 void fillEllipse(Image& image, Point centre, int radiusX, int radiusY, Colour colour);
-// Copies `picture` with its top-left pixel at `topLeft`.
-void paste(Image& image, const Image& picture, Point topLeft);
 
 // Block capitals, digits and a little punctuation, 5 x 7 pixels each on a
 // 6-pixel pitch, drawn `scale` times enlarged. Unknown characters are blank.
