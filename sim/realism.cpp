@@ -14,7 +14,10 @@ RealismOptions RealismOptions::harder() {
     o.lateRedrawMaxMs = 600;
     o.twoStepPercent = 30;
     o.battleAnimationMs = 450;
-    o.drawnClickAreas = true;
+    // Not the drawn click areas: the reader clicks anywhere in the 237-pixel
+    // strip of the phase buttons, whose drawn button is 11 to 14 pixels wide,
+    // so most of those clicks would miss and the run would stall.
+    o.drawnClickAreas = false;
     o.windowMovePercent = 2;
     o.coverPercent = 1;
     return o;
