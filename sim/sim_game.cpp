@@ -63,7 +63,13 @@ SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
         scenario_.pageSize = size;
         redraw();
     });
-    browser_.setBeforePaintCallback([this] { catchUp(); });
+    browser_.setBeforePaintCallback([this] {
+        catchUp();
+        captured_ =
+            CapturedPage{shownLook_, shownFinished_, desktop_.windowRect(browser_.window())};
+        // Between passes the browser may be moved or covered.
+        disturbWindow();
+    });
     if (options_.realism.coverPercent > 0) {
         // A notice inside the browser that may cover a corner of the page.
         WindowSpec cover;
@@ -405,8 +411,6 @@ void SimGame::showDuePage() {
 void SimGame::catchUp() {
     if (site_.advance(scenario_, now())) redraw();
     showDuePage();
-    captured_ = CapturedPage{shownLook_, shownFinished_, desktop_.windowRect(browser_.window())};
-    disturbWindow();
 }
 
 void SimGame::disturbWindow() {
