@@ -62,7 +62,7 @@ TEST(SiteFlow, TheColourChoiceDealsTheGameInTheChosenColour) {
     game.click(game.layout().panelBox->topLeft().translated(10, 10));
     EXPECT_EQ(game.site().page(), SitePage::ColourChoice);
     EXPECT_EQ(game.refusedClicks(), 1);
-    const ColourButtonPlace& green = game.layout().colourButtons[3];
+    const ColourButtonPlace green = game.layout().colourButtons[3];
     ASSERT_EQ(green.colour, PlayerColour::Green);
     game.click(green.face.topLeft().translated(4, 4));
     EXPECT_EQ(game.site().page(), SitePage::Game);
