@@ -1,7 +1,6 @@
 #include "board/engine.h"
 
 #include <cstdint>
-#include <ctime>
 #include <system_error>
 #include <thread>
 
@@ -161,9 +160,12 @@ std::vector<int> Engine::think(std::string flags) {
         resetMovePoints();
         // The previous worker has cleared engineBusy; it is at most returning.
         joinEngineWorker();
+        // Taken here, on the clock's own thread; the thread's start hands it over.
+        s.passSeed = nextWorkerSeed();
         s.engineBusy.store(true, std::memory_order_release);
         try {
             s.worker = std::thread(thinkThread, this);
+            if (s.workerStarted) s.workerStarted();
         } catch (const std::system_error&) {
             s.engineBusy.store(false, std::memory_order_release);
         }
@@ -197,8 +199,7 @@ Point Engine::chooseMove() {
 }
 
 int thinkThread(Engine* engine) {
-    const auto fixedSeed = boardState().workerSeed;
-    seedRandom(fixedSeed ? *fixedSeed : static_cast<std::uint32_t>(std::time(nullptr)));
+    seedRandom(boardState().passSeed);
     const Point first = engine != nullptr ? engine->chooseMove() : Point::none();
     setMovePoint(0, first);
     boardState().engineBusy.store(false, std::memory_order_release);
