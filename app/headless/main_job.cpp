@@ -27,8 +27,7 @@ namespace {
 constexpr std::uint32_t kStepMs = 1000;
 // The search sweeps six regions at one per monitor tick.
 constexpr std::uint32_t kSearchMs = 4000;
-// Faults start this long after auto-play, and this long apart.
-constexpr std::uint32_t kFirstFaultMs = 10000;
+// Faults come this long apart.
 constexpr std::uint32_t kFaultGapMs = 20000;
 // After a fault the page is trusted again once the assistant had this long.
 constexpr std::uint32_t kFaultSettleMs = 3000;
@@ -134,16 +133,7 @@ class Harness {
         faults_.update();
         scheduleFaults(now);
         keepPlaying();
-        const GameMoment m = momentOf(game_);
-        if (!(m == moment_)) {
-            lastProgress_ = now;
-            if (m.turn != moment_.turn || m.gamesDealt != moment_.gamesDealt) recordTurn(moment_);
-            if (m.stage == sim::GameStage::Over && moment_.stage != sim::GameStage::Over) {
-                gameOver();
-            }
-            if (m.gamesDealt != moment_.gamesDealt) gameStart_ = now;
-            moment_ = m;
-        }
+        noteChanges();
         showProgress();
         if (summary.games >= options_.games) return false;
         if (now - lastProgress_ >= options_.stallMs || now - gameStart_ >= options_.gameLimitMs) {
@@ -205,6 +195,19 @@ class Harness {
 
     void afterPress() {
         if (momentOf(game_) == before_) ++summary.refusedClicks;
+        // A game can end and the next begin between two looks.
+        noteChanges();
+    }
+
+    void noteChanges() {
+        const GameMoment m = momentOf(game_);
+        if (m == moment_) return;
+        const std::uint32_t now = desk_.tickCount();
+        lastProgress_ = now;
+        if (m.turn != moment_.turn || m.gamesDealt != moment_.gamesDealt) recordTurn(moment_);
+        if (m.stage == sim::GameStage::Over && moment_.stage != sim::GameStage::Over) gameOver();
+        if (m.gamesDealt != moment_.gamesDealt) gameStart_ = now;
+        moment_ = m;
     }
 
     // The page as the assistant's hint marks the chosen move: a ring round
@@ -290,8 +293,8 @@ class Harness {
     // Faults in the order asked for, one at a time, spaced out.
     void scheduleFaults(std::uint32_t now) {
         if (faults_.active() || nextFault_ >= options_.faults.size()) return;
-        const std::uint32_t due =
-            playStart_ + kFirstFaultMs + static_cast<std::uint32_t>(nextFault_) * kFaultGapMs;
+        const std::uint32_t due = playStart_ + options_.firstFaultMs +
+                                  static_cast<std::uint32_t>(nextFault_) * kFaultGapMs;
         if (now - playStart_ < due - playStart_) return;
         const FaultKind kind = options_.faults[nextFault_++];
         ++summary.faultsInjected;
@@ -313,7 +316,7 @@ class Harness {
         if (dialog_ == nullptr || supervisorState().autoPlayOn || faults_.active()) return;
         if (!dialog_->screen.isGameAreaKnown()) return;
         user_.click(ui::ids::kAutoPlayButton);
-        ++autoPlayRestarts_;
+        ++summary.autoPlayRestarts;
     }
 
     void showProgress() {
@@ -358,7 +361,6 @@ class Harness {
     std::uint32_t lastProgress_ = 0;
     std::uint32_t gameStart_ = 0;
     std::size_t nextFault_ = 0;
-    int autoPlayRestarts_ = 0;
     bool pendingPrepare_ = false;
     std::string lastLine_;
 };
@@ -447,7 +449,8 @@ void writeSummary(const MainJobSummary& s, std::ostream& out) {
         << "clicks: " << s.clicks << '\n'
         << "clicks refused by the game: " << s.refusedClicks << '\n'
         << "reading passes: " << s.passes << " (" << s.passesChecked << " checked)\n"
-        << "faults injected: " << s.faultsInjected << '\n'
+        << "faults injected: " << s.faultsInjected << " (auto-play pressed again "
+        << s.autoPlayRestarts << " times)\n"
         << "misreads: " << s.misreads << '\n'
         << "misdirected clicks: " << s.misdirectedClicks << '\n'
         << "stalls: " << s.stalls << '\n';

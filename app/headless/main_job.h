@@ -29,8 +29,10 @@ struct MainJobOptions {
     std::vector<std::string> opponents{"greedy"};
     bool realism = true;
     int playSpeed = 1;  // 1..10, the options dialog's pace
-    // Faults injected one after another while the games run.
+    // Faults injected one after another while the games run: the first this
+    // long after auto-play started, the next ones 20 seconds apart.
     std::vector<FaultKind> faults;
+    std::uint32_t firstFaultMs = 10000;
     std::string outputFolder;      // empty: no files are written
     bool quiet = false;            // no progress, only the summary
     bool progressInPlace = false;  // one line rewritten in place (a terminal)
@@ -73,6 +75,8 @@ struct MainJobSummary {
     int misdirectedClicks = 0;
     int stalls = 0;
     int faultsInjected = 0;
+    // Times the user pressed AutoPlay again after auto-play had stopped.
+    int autoPlayRestarts = 0;
     double realSeconds = 0.0;
     std::uint32_t virtualMs = 0;
     std::vector<Finding> findings;
