@@ -32,6 +32,27 @@ bool squareFits(Point p) {
     return p.x >= lo && p.x <= hi && p.y >= lo && p.y <= hi;
 }
 
+// The assistant's own dialog may stand over the game (it can be kept on
+// top); a press there would work its own controls instead of the game's, so
+// a target it covers anywhere is left alone.
+bool coveredByOwnDialog(const GameScreen& screen, const Rect& rect) {
+    const WindowId own = screen.discovery.ownDialogWindow;
+    if (own == kNoWindow) return false;
+    const Point probes[] = {
+        rect.topLeft(),
+        rect.bottomRight(),
+        {rect.left, rect.bottom},
+        {rect.right, rect.top},
+        {rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2}};
+    for (const Point p : probes) {
+        const Point onScreen = windowToScreen(screen.platform, screen.gameWindow, p);
+        if (topLevelAncestor(screen.platform, screen.platform.windowFromPoint(onScreen)) == own) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void playMove(GameScreen& screen) {
     for (int entry = 0; entry < 2; ++entry) {
         const Point p = movePoint(entry);
@@ -39,6 +60,7 @@ void playMove(GameScreen& screen) {
         const Rect square{p.x - kMovePointReach, p.y - kMovePointReach, p.x + kMovePointReach,
                           p.y + kMovePointReach};
         if (!isInsideBoth(screen.platform, screen.gameWindow, square)) continue;
+        if (coveredByOwnDialog(screen, square)) continue;
         clickInRect(screen.platform, screen.gameWindow, square, kRestoreMs, kMoveSettleMs);
     }
     // A fortify move changes two armies the board reading may not see at
@@ -51,6 +73,7 @@ void playElement(GameScreen& screen, int code) {
     if (code < 0 || code >= kElementCount) return;
     const Rect& rect = screen.elementRects[static_cast<std::size_t>(code)];
     if (!isInsideBoth(screen.platform, screen.gameWindow, rect)) return;
+    if (coveredByOwnDialog(screen, rect)) return;
     clickInRect(screen.platform, screen.gameWindow, rect, kRestoreMs, kElementSettleMs);
 }
 

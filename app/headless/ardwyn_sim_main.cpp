@@ -2,7 +2,7 @@
 // the simulated site, checked against the game's truth.
 //
 //   ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]
-//              [--speed 1..10] [--realism on|off] [--faults F,F..|all]
+//              [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]
 //              [--turns N] [--out DIR] [--quiet]
 
 #include <unistd.h>
@@ -10,6 +10,8 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +45,16 @@ bool isOpponentKind(std::string_view kind) {
 }
 
 int usage() {
-    std::cerr << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
-                 "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all]\n"
-                 "                  [--turns N] [--out DIR] [--quiet]\n"
-                 "Plays whole games of the simulated site with the assistant, checks every\n"
-                 "reading pass and every click against the game's truth, and prints a summary.\n"
-                 "Opponent kinds: random, greedy, strong. Faults: covered, moved, resized,\n"
-                 "minimised, front, held, dialog. The output folder (default ardwyn-sim-out)\n"
-                 "receives PNG snapshots, report.html and the capture of every misread.\n"
-                 "Exit status 1 on any misread, misdirected click or stall.\n";
+    std::cerr
+        << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
+           "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]\n"
+           "                  [--turns N] [--out DIR] [--quiet]\n"
+           "Plays whole games of the simulated site with the assistant, checks every\n"
+           "reading pass and every click against the game's truth, and prints a summary.\n"
+           "Opponent kinds: random, greedy, strong. Faults: covered, moved, resized,\n"
+           "minimised, front, held, dialog. The output folder (default ardwyn-sim-out)\n"
+           "receives PNG snapshots, report.html and the capture of every misread.\n"
+           "Exit status 1 on any misread, misdirected click or stall.\n";
     return 2;
 }
 
@@ -59,6 +62,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     ardwyn::MainJobOptions options;
+    bool randomFaults = false;
     options.outputFolder = "ardwyn-sim-out";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -99,6 +103,8 @@ int main(int argc, char** argv) {
             options.faults.clear();
             if (value == "all") {
                 options.faults.assign(std::begin(ardwyn::kAllFaults), std::end(ardwyn::kAllFaults));
+            } else if (value == "random") {
+                randomFaults = true;
             } else if (value != "none") {
                 for (const std::string& name : splitList(value)) {
                     const auto kind = ardwyn::parseFault(name);
@@ -111,6 +117,14 @@ int main(int argc, char** argv) {
         } else {
             return usage();
         }
+    }
+    if (randomFaults) {
+        // One fault every 20 virtual seconds for as long as the run lasts,
+        // drawn from the seed.
+        std::mt19937 draw(options.seed ^ 0x5eedfa17u);
+        constexpr std::size_t kinds = std::size(ardwyn::kAllFaults);
+        options.faults.clear();
+        for (int i = 0; i < 1000; ++i) options.faults.push_back(ardwyn::kAllFaults[draw() % kinds]);
     }
     options.progressInPlace = isatty(STDOUT_FILENO) != 0;
     // Settings are looked for beside this program, as the real one does.

@@ -102,6 +102,32 @@ TEST_F(ExecutorTest, MoveClicksBothPointsWithinThreePixels) {
     }
 }
 
+TEST_F(ExecutorTest, TargetsUnderTheAssistantsOwnDialogAreLeftAlone) {
+    // The dialog, kept on top, stands over the game window's middle; the
+    // phase button strip and the second move point lie clear of it.
+    WindowSpec spec;
+    spec.className = "#32770";
+    spec.title = "Ardwyn";
+    spec.rect = Rect{kWindowRect.left + 350, kWindowRect.top + 250, kWindowRect.left + 600,
+                     kWindowRect.top + 450};
+    screen.discovery.ownDialogWindow = desk.createWindow(spec);
+    setMovePoint(0, {400, 300});  // under the dialog
+    setMovePoint(1, {120, 500});
+    play({MOVE_CODE});
+    const std::vector<Point> downs = downPoints();
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_TRUE(landsIn(downs[0], {117, 497, 123, 503}));
+    // An element rectangle the dialog only touches at one corner is not clicked either.
+    desk.setRect(screen.discovery.ownDialogWindow,
+                 Rect{kWindowRect.left + screen.elementRects[AttackPhaseButton].right - 1,
+                      kWindowRect.top + screen.elementRects[AttackPhaseButton].bottom - 1,
+                      kWindowRect.left + screen.elementRects[AttackPhaseButton].right + 200,
+                      kWindowRect.top + screen.elementRects[AttackPhaseButton].bottom + 200});
+    desk.clearInputEvents();
+    play({AttackPhaseButton});
+    EXPECT_TRUE(downPoints().empty());
+}
+
 TEST_F(ExecutorTest, SwappedButtonsUseTheRightButtonAndItsHeldState) {
     desk.setButtonsSwapped(true);
     desk.setPhysicalButtonDown(PhysicalButton::Left, true);  // not the primary one now
