@@ -40,9 +40,9 @@ inline constexpr Colour markGreen = Colour::fromRgb(0, 255, 0);
 
 // The pixel match rule: every channel differs by at most `tolerance`, inclusive.
 [[nodiscard]] constexpr bool matches(Colour pixel, Colour colour, int tolerance) {
-    auto near = [tolerance](int a, int b) { return (a > b ? a - b : b - a) <= tolerance; };
-    return near(pixel.red(), colour.red()) && near(pixel.green(), colour.green()) &&
-           near(pixel.blue(), colour.blue());
+    auto within = [tolerance](int a, int b) { return (a > b ? a - b : b - a) <= tolerance; };
+    return within(pixel.red(), colour.red()) && within(pixel.green(), colour.green()) &&
+           within(pixel.blue(), colour.blue());
 }
 
 }  // namespace ardwyn
