@@ -17,7 +17,7 @@ if [ -z "${ARDWYN_SIM:-}" ]; then
 fi
 out=${SOAK_OUT:-build/soak}
 mkdir -p "$out"
-kinds=(random greedy strong)
+kinds=(random greedy planner)
 figure() { sed -n "s/^$1: \([0-9.]*\).*/\1/p" "$2" | head -1; }
 
 total_misreads=0 total_misdirected=0 total_stalls=0 failed=0 played=0 real=0

@@ -18,6 +18,7 @@
 
 #include "app/headless/main_job.h"
 #include "app/headless/run_report.h"
+#include "sim/rules/opponents.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::vector<std::string> splitList(std::string_view text) {
 }
 
 bool isOpponentKind(std::string_view kind) {
-    return kind == "random" || kind == "greedy" || kind == "strong";
+    return ardwyn::sim::rules::parseOpponentKind(kind).has_value();
 }
 
 int usage() {
@@ -51,7 +52,7 @@ int usage() {
            "                  [--turns N] [--out DIR] [--quiet]\n"
            "Plays whole games of the simulated site with the assistant, checks every\n"
            "reading pass and every click against the game's truth, and prints a summary.\n"
-           "Opponent kinds: random, greedy, strong. Faults: covered, moved, resized,\n"
+           "Opponent kinds: random, greedy, planner. Faults: covered, moved, resized,\n"
            "minimised, front, held, dialog. The output folder (default ardwyn-sim-out)\n"
            "receives PNG snapshots, report.html and the capture of every misread.\n"
            "Exit status 1 on any misread, misdirected click or stall.\n";
