@@ -1,7 +1,6 @@
 #pragma once
-// What a correct reading of a rendered page answers, worked out from the
-// scenario alone, and a pass of the real screen reader over a browser on
-// the simulated desktop.
+// A pass of the real screen reader over a browser on the simulated desktop,
+// and (from sim/expected_reading.h) what a correct reading of the page answers.
 
 #include <string>
 
