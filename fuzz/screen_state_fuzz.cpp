@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WindowSpec spec;
     spec.className = "ArdwynScreenshot";
     spec.title = "Screenshot";
-    spec.rect = Rect{0, 0, shot.width() - 1, shot.height() - 1};
+    spec.rect = WindowRect::at(Point{0, 0}, Size{shot.width(), shot.height()});
     const WindowId window = desktop.createWindow(spec);
     desktop.setCanvas(window, std::move(shot));
     desktop.setForegroundWindow(window);

@@ -20,8 +20,14 @@ fi
 targets=(bmp_fuzz ini_fuzz scenario_fuzz board_fuzz read_text_fuzz template_search_fuzz
          screen_state_fuzz)
 build=build/fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}" ardwyn-cli >/dev/null
+mkdir -p "$build"
+# The build's output is kept quiet unless it fails.
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}" ardwyn-cli; } \
+  >"$build/build.log" 2>&1; then
+  echo "the fuzz targets did not build:"
+  grep -E -A3 'error|FAILED' "$build/build.log" | head -40
+  exit 1
+fi
 
 # Seeds, remade on every run by our own tools.
 seeds=$build/seeds
