@@ -43,7 +43,10 @@ CBaseTemplateDlg::CBaseTemplateDlg(Platform& platform, CWnd* parent)
       icon(ui::ids::kAppIcon) {}
 
 // Members go in reverse order (display, screen, engine), then the skin dialog.
-CBaseTemplateDlg::~CBaseTemplateDlg() = default;
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+    // The engine's workers must not reach for a desktop that may go with us.
+    setCalendarClock({});
+}
 
 void CBaseTemplateDlg::DoDataExchange(CDataExchange* dx) {
     CSkinDialog::DoDataExchange(dx);
@@ -55,6 +58,8 @@ bool CBaseTemplateDlg::OnInitDialog() {
     SetIcon(icon, false);
     display.SubclassDlgItem(ui::ids::kPreviewPanel, this);
     seedRandom(static_cast<std::uint32_t>(platform_.calendarSeconds()));
+    // The engine's workers read the calendar time of the same desktop.
+    setCalendarClock([&platform = platform_] { return platform.calendarSeconds(); });
     applyStartUpSettings();
     resetRunDisplay();
     publishOwnWindow();

@@ -1,5 +1,7 @@
 #include "board/board_state.h"
 
+#include <ctime>
+
 namespace ardwyn {
 
 namespace {
@@ -49,6 +51,9 @@ void resetBoardState() {
     s.lastThinkFlags.clear();
     s.pendingClicks.clear();
     s.workerSeed.reset();
+    s.calendarClock = {};
+    s.passSeed = 0;
+    s.workerStarted = {};
     resetMovePoints();
     s.engineBusy.store(false, std::memory_order_release);
     s.rethinkRequested.store(false);
@@ -94,6 +99,21 @@ void setRethinkRequested() {
 
 void setOptionsChanged() {
     boardState().optionsChanged.store(true);
+}
+
+void setCalendarClock(std::function<std::int64_t()> clock) {
+    boardState().calendarClock = std::move(clock);
+}
+
+void setWorkerStartedHook(std::function<void()> hook) {
+    boardState().workerStarted = std::move(hook);
+}
+
+std::uint32_t nextWorkerSeed() {
+    const BoardState& s = boardState();
+    if (s.workerSeed) return *s.workerSeed;
+    const std::int64_t now = s.calendarClock ? s.calendarClock() : std::time(nullptr);
+    return static_cast<std::uint32_t>(now);
 }
 
 int gamePhase() {

@@ -46,6 +46,14 @@ struct BoardState {
     // Seed for the next workers' generators instead of the calendar time, for
     // reproducible runs (ardwyn-cli think --seed). Set before a pass starts.
     std::optional<std::uint32_t> workerSeed;
+    // The calendar time (seconds) a worker seeds from when no seed is fixed;
+    // unset: the system's clock. A simulated desktop hands in its own.
+    std::function<std::int64_t()> calendarClock;
+    // The seed of the worker started last, fixed before it starts.
+    std::uint32_t passSeed = 0;
+    // Called right after a worker was started. A harness on virtual time
+    // waits for it here, so the move is ready before the clock moves on.
+    std::function<void()> workerStarted;
     std::thread worker;  // the last worker started; joined before the next one
 
     // Written by the UI thread only while engineBusy is clear; read by the
@@ -98,6 +106,12 @@ void setRethinkRequested();
 void setOptionsChanged();
 // Fixes the seed of every later worker's generator (nullopt: calendar time).
 void setWorkerSeed(std::optional<std::uint32_t> seed);
+// Where later workers take their calendar time from (empty: the system's clock).
+void setCalendarClock(std::function<std::int64_t()> clock);
+// Called on the user-interface thread after every worker start (empty: nothing).
+void setWorkerStartedHook(std::function<void()> hook);
+// The seed the next worker starts with: the fixed seed, else the calendar time.
+[[nodiscard]] std::uint32_t nextWorkerSeed();
 
 // --- Phase and colour, written by screen reading while a worker may read them ---
 [[nodiscard]] int gamePhase();

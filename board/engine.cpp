@@ -1,7 +1,6 @@
 #include "board/engine.h"
 
 #include <cstdint>
-#include <ctime>
 #include <system_error>
 #include <thread>
 
@@ -164,9 +163,12 @@ std::vector<int> Engine::think(const ElementFlags& flags) {
         resetMovePoints();
         // The previous worker has cleared engineBusy; it is at most returning.
         joinEngineWorker();
+        // Taken here, on the clock's own thread; the thread's start hands it over.
+        s.passSeed = nextWorkerSeed();
         s.engineBusy.store(true, std::memory_order_release);
         try {
             s.worker = std::thread(thinkThread, this);
+            if (s.workerStarted) s.workerStarted();
         } catch (const std::system_error&) {
             s.engineBusy.store(false, std::memory_order_release);
         }
@@ -206,8 +208,8 @@ Move Engine::chooseMove() const {
 
 int thinkThread(Engine* engine) {
     BoardState& s = boardState();
-    const auto fixedSeed = s.workerSeed;
-    seedRandom(fixedSeed ? *fixedSeed : static_cast<std::uint32_t>(std::time(nullptr)));
+    // Fixed on the clock's thread before the worker started.
+    seedRandom(s.passSeed);
     if (s.workerGate) s.workerGate();
     const Move move = engine != nullptr ? engine->chooseMove() : Move{};
     // Published once: entry 1 before entry 0, both before engineBusy clears.

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -144,6 +145,9 @@ class GameScreen {
     std::array<Rect, kElementCount> elementRects{};
     DiscoveryState discovery;
     SearchState search;
+    // Told the flags of every reading pass that read a fresh capture, after
+    // the pass (a test harness compares them with what the page showed).
+    std::function<void(const ElementFlags&)> onPassRead;
 
   private:
     // First hit of the templates, tried in the order given, in `rect` of the

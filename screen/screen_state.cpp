@@ -115,6 +115,7 @@ ElementFlags GameScreen::readScreenState() {
 
     cacheElementPictures(flags);
     search.lastFlags = flags;
+    if (onPassRead) onPassRead(flags);
     return flags;
 }
 

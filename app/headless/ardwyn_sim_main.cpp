@@ -1,17 +1,24 @@
-// ardwyn-sim: the assistant on the headless framework, watching or playing
-// the simulated game for a stretch of virtual time.
+// ardwyn-sim: the assistant on the headless framework plays whole games of
+// the simulated site, checked against the game's truth.
 //
-//   ardwyn-sim [--autoplay | --monitor] [--minutes N] [--seed S] [--speed 1..10]
-//              [--turns N] [--verbose]
+//   ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]
+//              [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]
+//              [--turns N] [--out DIR] [--quiet]
+
+#include <unistd.h>
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/headless/demo_run.h"
+#include "app/headless/main_job.h"
+#include "app/headless/run_report.h"
+#include "sim/rules/opponents.h"
 
 namespace {
 
@@ -23,50 +30,118 @@ bool parseNumber(std::string_view text, long long low, long long high, long long
     return true;
 }
 
+std::vector<std::string> splitList(std::string_view text) {
+    std::vector<std::string> items;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        items.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return items;
+}
+
 int usage() {
-    std::cerr << "usage: ardwyn-sim [--autoplay | --monitor] [--minutes N] [--seed S]\n"
-                 "                  [--speed 1..10] [--turns N] [--verbose]\n"
-                 "Runs the assistant on a simulated desktop with a simulated game for N\n"
-                 "minutes of virtual time (default 10) and prints what it sees and does.\n";
+    std::cerr
+        << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
+           "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]\n"
+           "                  [--turns N] [--out DIR] [--quiet]\n"
+           "Plays whole games of the simulated site with the assistant, checks every\n"
+           "reading pass and every click against the game's truth, and prints a summary.\n"
+           "Opponent kinds: random, greedy, planner. Faults: covered, moved, resized,\n"
+           "minimised, front, held, dialog. The output folder (default ardwyn-sim-out)\n"
+           "receives PNG snapshots, report.html and the capture of every misread.\n"
+           "Exit status 1 on any misread, misdirected click or stall.\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    ardwyn::DemoOptions options;
+    ardwyn::MainJobOptions options;
+    bool randomFaults = false;
+    options.outputFolder = "ardwyn-sim-out";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         long long n = 0;
-        auto next = [&](long long low, long long high) {
-            return i + 1 < argc && parseNumber(argv[++i], low, high, n);
+        const bool hasValue = i + 1 < argc;
+        auto number = [&](long long low, long long high) {
+            return hasValue && parseNumber(argv[++i], low, high, n);
         };
-        if (arg == "--autoplay") {
-            options.autoPlay = true;
-        } else if (arg == "--monitor") {
-            options.autoPlay = false;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--minutes") {
-            if (!next(1, 24 * 60)) return usage();
-            options.minutes = static_cast<std::uint32_t>(n);
+        if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--games") {
+            if (!number(1, 100000)) return usage();
+            options.games = static_cast<int>(n);
         } else if (arg == "--seed") {
-            if (!next(0, 4294967295LL)) return usage();
+            if (!number(0, 4294967295LL)) return usage();
             options.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--players") {
+            if (!number(2, 6)) return usage();
+            options.players = static_cast<int>(n);
         } else if (arg == "--speed") {
-            if (!next(1, 10)) return usage();
+            if (!number(1, 10)) return usage();
             options.playSpeed = static_cast<int>(n);
         } else if (arg == "--turns") {
-            if (!next(1, 1000)) return usage();
+            if (!number(1, 100000)) return usage();
             options.maxTurns = static_cast<int>(n);
+        } else if (arg == "--opponents" && hasValue) {
+            options.opponents.clear();
+            for (const std::string& name : splitList(argv[++i])) {
+                const auto kind = ardwyn::sim::rules::parseOpponentKind(name);
+                if (!kind) return usage();
+                options.opponents.push_back(*kind);
+            }
+            if (options.opponents.empty()) return usage();
+        } else if (arg == "--realism" && hasValue) {
+            const std::string_view value = argv[++i];
+            if (value != "on" && value != "off") return usage();
+            options.realism = value == "on";
+        } else if (arg == "--faults" && hasValue) {
+            const std::string_view value = argv[++i];
+            options.faults.clear();
+            if (value == "all") {
+                options.faults.assign(std::begin(ardwyn::kAllFaults), std::end(ardwyn::kAllFaults));
+            } else if (value == "random") {
+                randomFaults = true;
+            } else if (value != "none") {
+                for (const std::string& name : splitList(value)) {
+                    const auto kind = ardwyn::parseFault(name);
+                    if (!kind) return usage();
+                    options.faults.push_back(*kind);
+                }
+            }
+        } else if (arg == "--out" && hasValue) {
+            options.outputFolder = argv[++i];
         } else {
             return usage();
         }
     }
+    if (randomFaults) {
+        // One fault every 20 virtual seconds for as long as the run lasts,
+        // drawn from the seed.
+        std::mt19937 draw(options.seed ^ 0x5eedfa17u);
+        constexpr std::size_t kinds = std::size(ardwyn::kAllFaults);
+        options.faults.clear();
+        for (int i = 0; i < 1000; ++i) options.faults.push_back(ardwyn::kAllFaults[draw() % kinds]);
+    }
+    options.progressInPlace = isatty(STDOUT_FILENO) != 0;
     // Settings are looked for beside this program, as the real one does.
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::absolute(argv[0], ec);
     if (!ec) options.exePath = self.string();
-    const ardwyn::DemoResult result = ardwyn::runDemo(options, std::cout);
-    return options.autoPlay && result.clicks == 0 ? 1 : 0;
+
+    const ardwyn::MainJobSummary summary = ardwyn::runMainJob(options, std::cout);
+    ardwyn::writeSummary(summary, std::cout);
+    if (!options.outputFolder.empty()) {
+        std::string error;
+        if (ardwyn::writeRunReport(options, summary, options.outputFolder, &error)) {
+            std::cout << "report: "
+                      << (std::filesystem::path(options.outputFolder) / "report.html").string()
+                      << '\n';
+        } else {
+            std::cerr << "ardwyn-sim: " << error << '\n';
+        }
+    }
+    return summary.failed() ? 1 : 0;
 }

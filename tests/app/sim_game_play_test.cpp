@@ -84,6 +84,20 @@ TEST_F(SimGamePlay, ShowHintShowsTheWorkersMove) {
     });
 }
 
+TEST_F(SimGamePlay, EngineWorkersSeedFromTheDesktopsCalendar) {
+    // Far from the real clock: a worker seeding from the system's time would show.
+    desk.setCalendarSeconds(86400);
+    runDialog([&] {
+        wait(1500);
+        step([&] {
+            EXPECT_EQ(nextWorkerSeed(), static_cast<std::uint32_t>(desk.calendarSeconds()));
+        });
+    });
+    // Once the dialog is gone the system's clock serves again.
+    dialog.reset();
+    EXPECT_NE(nextWorkerSeed(), 86401u);
+}
+
 TEST_F(SimGamePlay, AutoPlayPlaysTurnsByItself) {
     game->setPhase(1);  // past the setup, at the user's first deploy
     runDialog([&] {

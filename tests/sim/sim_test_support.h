@@ -1,7 +1,6 @@
 #pragma once
-// What a correct reading of a rendered page answers, worked out from the
-// scenario alone, and a pass of the real screen reader over a browser on
-// the simulated desktop.
+// A pass of the real screen reader over a browser on the simulated desktop,
+// and (from sim/expected_reading.h) what a correct reading of the page answers.
 
 #include <string>
 
@@ -9,119 +8,17 @@
 #include "screen/game_screen.h"
 #include "screen/screen_types.h"
 #include "settings/settings.h"
+#include "sim/expected_reading.h"
 #include "sim/page_layout.h"
 #include "sim/scenario.h"
 #include "sim/sim_browser.h"
 
 namespace ardwyn::sim::testing {
 
-[[nodiscard]] inline ScreenMode expectedMode(ScreenKind kind) {
-    switch (kind) {
-        case ScreenKind::Play:
-            return ScreenMode::PlayButtonScreen;
-        case ScreenKind::BlueFrame:
-            return ScreenMode::BlueFrameScreen;
-        case ScreenKind::Yellow:
-            return ScreenMode::YellowButtonScreen;
-        case ScreenKind::SmallYellow:
-            return ScreenMode::SmallYellowButtonScreen;
-        case ScreenKind::Teal:
-            return ScreenMode::TealFrameScreen;
-        default:
-            return ScreenMode::BoardScreen;
-    }
-}
-
-// Every element the page shows, as a detector run in its rectangle (after
-// the panel's re-anchoring) must see it.
-[[nodiscard]] inline ElementFlags visibleElements(const Scenario& s) {
-    ElementFlags f = emptyFlags();
-    auto set = [&f](Element e, bool on) {
-        if (on) f.mark(e);
-    };
-    const bool board = showsBoard(s.screen);
-    const bool panel = showsPanel(s.screen);
-    set(PlayButton, s.screen == ScreenKind::Play);
-    set(LargeYellowButton, s.screen == ScreenKind::BlueFrame);
-    set(SeaGreenPatch, s.screen == ScreenKind::Teal);
-    set(NoButton, board && s.buttons.no);
-    set(YesButton, board && s.buttons.yes);
-    set(PlayAgainButton, board && s.buttons.playAgain);
-    set(StartGameButton, board && s.buttons.startGame);
-    const bool colours = panel && s.panel.colourButtons;
-    for (Element e : {BlueColourButton, RedColourButton, PurpleColourButton, GreenColourButton,
-                      YellowColourButton}) {
-        set(e, colours);
-    }
-    const bool stepper = panel && s.panel.stepper;
-    set(LowerTanEdge, stepper);
-    set(UpperTanEdge, stepper);
-    set(UpperTanButton, stepper);
-    set(LowerTanButton, stepper && !s.panel.colourButtons);
-    set(SmallGreenButton, board && s.smallGreenButton);
-    set(SmallYellowButton, s.screen == ScreenKind::SmallYellow);
-    set(GameEndButton, (panel && s.panel.gameEndButton) || s.screen == ScreenKind::Yellow);
-    set(AttackPhaseButton, board && s.phase == 2);
-    set(FortifyPhaseButton, board && s.phase == 3);
-    set(BrownBar, board && s.phase == 0);
-    set(DialogPanel, panel);
-    return f;
-}
-
-// The flags readScreenState returns for the page under these settings.
-[[nodiscard]] inline ElementFlags expectedPassFlags(const Scenario& s, const Settings& options) {
-    const ElementFlags seen = visibleElements(s);
-    ElementFlags f = emptyFlags();
-    auto copy = [&](Element e) {
-        if (seen.seen(e)) f.mark(e);
-    };
-    if (options.MissingPlayer) copy(StartGameButton);
-    if (options.AlwaysPlayAgain) copy(PlayAgainButton);
-    copy(options.JoiningPlayer ? YesButton : NoButton);
-    switch (expectedMode(s.screen)) {
-        case ScreenMode::TealFrameScreen:
-            copy(SeaGreenPatch);
-            break;
-        case ScreenMode::BlueFrameScreen:
-            copy(LargeYellowButton);
-            break;
-        case ScreenMode::YellowButtonScreen:
-            copy(GameEndButton);
-            break;
-        case ScreenMode::SmallYellowButtonScreen:
-            copy(SmallYellowButton);
-            break;
-        case ScreenMode::PlayButtonScreen:
-            copy(PlayButton);
-            break;
-        case ScreenMode::BoardScreen: {
-            copy(SmallGreenButton);
-            copy(BrownBar);
-            copy(DialogPanel);
-            const bool panel = seen.seen(DialogPanel);
-            if (panel) {
-                for (Element e : {BlueColourButton, GreenColourButton, PurpleColourButton,
-                                  RedColourButton, YellowColourButton, UpperTanButton,
-                                  LowerTanButton, UpperTanEdge, LowerTanEdge, GameEndButton}) {
-                    copy(e);
-                }
-            }
-            if (!panel && !seen.seen(BrownBar)) {
-                copy(AttackPhaseButton);
-                copy(FortifyPhaseButton);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    return f;
-}
-
-// Whether the board, phase and colour are read on this page.
-[[nodiscard]] inline bool boardIsRead(const Scenario& s) {
-    return showsBoard(s.screen) && !showsPanel(s.screen) && s.phase >= 1 && s.phase <= 3;
-}
+using sim::boardIsRead;
+using sim::expectedMode;
+using sim::expectedPassFlags;
+using sim::visibleElements;
 
 // Runs game-area search until it hits (at most the six regions of a full
 // sweep), then one screen-state reading, as ardwyn-cli analyse does.

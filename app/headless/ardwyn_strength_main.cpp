@@ -1,0 +1,103 @@
+// ardwyn-strength: the move engine's win share against the site's built-in
+// players, in the fast mode (the engine's code on the rules engine), after a
+// check that the fast mode chooses what the pixel pipeline chooses.
+//
+//   ardwyn-strength [--seeds N] [--players 2,3,..] [--opponents K,..]
+//                   [--first-seed S] [--check N]
+
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/headless/strength.h"
+
+namespace {
+
+namespace rules = ardwyn::sim::rules;
+
+bool parseNumber(std::string_view text, long long low, long long high, long long& value) {
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
+    value = v;
+    return true;
+}
+
+std::vector<std::string_view> splitList(std::string_view text) {
+    std::vector<std::string_view> items;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        items.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return items;
+}
+
+int usage() {
+    std::cerr << "usage: ardwyn-strength [--seeds N] [--players 2,3,..] [--opponents K,..]\n"
+                 "                       [--first-seed S] [--check N]\n"
+                 "Plays N paired seeds per opponent kind and player count, the engine in\n"
+                 "every seat in turn, and the same with a random-move player for the floor;\n"
+                 "prints win shares with 95% confidence intervals against 1/N.\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seeds = 20;
+    long long firstSeed = 1;
+    int check = 20;
+    std::vector<int> players{2, 3, 4, 5, 6};
+    std::vector<rules::OpponentKind> kinds(rules::kOpponentKinds.begin(),
+                                           rules::kOpponentKinds.end());
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long n = 0;
+        if (arg == "--seeds" && hasValue && parseNumber(argv[++i], 1, 100000, n)) {
+            seeds = static_cast<int>(n);
+        } else if (arg == "--first-seed" && hasValue &&
+                   parseNumber(argv[++i], 0, 4000000000LL, n)) {
+            firstSeed = n;
+        } else if (arg == "--check" && hasValue && parseNumber(argv[++i], 0, 10000, n)) {
+            check = static_cast<int>(n);
+        } else if (arg == "--players" && hasValue) {
+            players.clear();
+            for (const std::string_view item : splitList(argv[++i])) {
+                if (!parseNumber(item, 2, 6, n)) return usage();
+                players.push_back(static_cast<int>(n));
+            }
+        } else if (arg == "--opponents" && hasValue) {
+            kinds.clear();
+            for (const std::string_view item : splitList(argv[++i])) {
+                const auto kind = rules::parseOpponentKind(item);
+                if (!kind) return usage();
+                kinds.push_back(*kind);
+            }
+        } else {
+            return usage();
+        }
+    }
+    if (players.empty() || kinds.empty()) return usage();
+
+    std::vector<std::string> differences;
+    const int compared = ardwyn::strength::checkAgainstPixels(check, 4242, differences);
+    std::cout << "fast mode against the pixel pipeline: " << compared << " positions, "
+              << differences.size() << " different\n";
+    for (const std::string& d : differences) std::cout << "  " << d << '\n';
+    if (!differences.empty()) return 1;
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto rows =
+        ardwyn::strength::measure(kinds, players, seeds, static_cast<std::uint32_t>(firstSeed));
+    ardwyn::strength::writeTable(rows, std::cout);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "real time: " << static_cast<int>(seconds + 0.5) << " s\n";
+    return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The main job: the whole assistant on the headless framework plays whole
+// games of the simulated site on the simulated desktop, on virtual time. A
+// harness beside it holds the game's truth: it checks every reading pass and
+// every press of the assistant, watches for stalls, shows progress, and can
+// inject desktop faults. The assistant itself sees pixels only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/headless/desktop_faults.h"
+#include "imaging/image.h"
+#include "sim/rules/opponents.h"
+
+namespace ardwyn {
+
+namespace sim {
+class SimGame;
+}
+
+struct MainJobOptions {
+    int games = 1;
+    std::uint32_t seed = 1;
+    // The site's table: the user and players - 1 others of these kinds,
+    // seat by seat, repeated.
+    int players = 4;
+    std::vector<sim::rules::OpponentKind> opponents{sim::rules::OpponentKind::Greedy};
+    bool realism = true;
+    int playSpeed = 1;  // 1..10, the options dialog's pace
+    // Faults injected one after another while the games run: the first this
+    // long after auto-play started, the next ones 20 seconds apart.
+    std::vector<FaultKind> faults;
+    std::uint32_t firstFaultMs = 10000;
+    std::string outputFolder;      // empty: no files are written
+    bool quiet = false;            // no progress, only the summary
+    bool progressInPlace = false;  // one line rewritten in place (a terminal)
+    int maxTurns = 0;              // the user's turns before the site ends a game; 0: none
+    // No change in the game for this long, or a game running this long, is a stall.
+    std::uint32_t stallMs = 5 * 60 * 1000;
+    std::uint32_t gameLimitMs = 90 * 60 * 1000;
+    // Sets up each new game after it was dealt (a test starts near the end).
+    std::function<void(sim::SimGame&)> prepareGame;
+    std::string exePath;  // where the settings file is looked for
+};
+
+struct Finding {
+    enum class Kind { Misread, Misdirected, Stall };
+    Kind kind = Kind::Misread;
+    int pass = 0;  // the reading pass it belongs to (the last one before a press)
+    std::uint32_t virtualMs = 0;
+    std::string what;
+    std::string captureFile;  // the pass's capture, when an output folder is set
+};
+
+// Territories and armies of the five colours (index colour - 1) after a turn.
+struct TurnRecord {
+    int game = 0;
+    int turn = 0;
+    std::array<int, 5> territories{};
+    std::array<int, 5> armies{};
+};
+
+struct MainJobSummary {
+    int games = 0;
+    int won = 0;
+    int lost = 0;
+    int turns = 0;
+    int clicks = 0;
+    int refusedClicks = 0;
+    int passes = 0;
+    int passesChecked = 0;
+    int misreads = 0;
+    int misdirectedClicks = 0;
+    int stalls = 0;
+    int faultsInjected = 0;
+    // Times the user pressed AutoPlay again after auto-play had stopped.
+    int autoPlayRestarts = 0;
+    double realSeconds = 0.0;
+    std::uint32_t virtualMs = 0;
+    std::vector<Finding> findings;
+    std::vector<TurnRecord> history;
+    // Snapshots: the page with the hint marker, the dialog, the final board.
+    Image hintPage;
+    Image dialog;
+    Image finalBoard;
+
+    [[nodiscard]] bool failed() const {
+        return misreads > 0 || misdirectedClicks > 0 || stalls > 0;
+    }
+};
+
+// Runs the job; progress goes to `out` unless quiet. The summary is not
+// printed here (see writeSummary).
+MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out);
+
+// The closing figures, one per line, with "misreads: 0" when there are none.
+void writeSummary(const MainJobSummary& summary, std::ostream& out);
+
+}  // namespace ardwyn

@@ -1,0 +1,83 @@
+#pragma once
+// The move engine's strength against the site's built-in players. In this
+// fast mode the engine's own code chooses the moves of its seat directly on
+// the rules engine, without pixels: the board it sees is the one board
+// reading would give for the position (checkAgainstPixels shows that the
+// pixel pipeline picks the same moves on the same positions). Games are
+// paired by seed, and the engine's seat rotates round the table; a player
+// of random legal moves in the same seat gives the floor.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board/territory.h"
+#include "sim/rules/game.h"
+#include "sim/rules/opponents.h"
+
+namespace ardwyn::strength {
+
+// The 42 territories as board reading reports them for the position: owner
+// colours, armies, and the click points of a board anchored at `anchor`.
+[[nodiscard]] TerritoryTable tableOf(const sim::rules::Game& game, Point anchor);
+
+// The assistant's choice for the current seat: territory numbers of the
+// move's first and second click (0: none), drawn with the given seed.
+struct Choice {
+    int first = 0;
+    int second = 0;
+    friend bool operator==(const Choice&, const Choice&) = default;
+};
+[[nodiscard]] Choice engineChoice(const sim::rules::Game& game, std::uint32_t seed);
+
+// Plays the current seat's next action as the assistant would on the site;
+// refused or missing choices end the stage as the site's phase button would.
+void playEngineAction(sim::rules::Game& game, std::uint32_t seed);
+
+// Whose moves fill the measured seat.
+enum class Contender { Engine, RandomPlayer };
+
+struct GameOutcome {
+    bool won = false;
+    bool stalled = false;
+    int turns = 0;
+};
+
+// One game: the contender at `seat`, the others all of `kind`.
+[[nodiscard]] GameOutcome playGame(Contender contender, sim::rules::OpponentKind kind, int players,
+                                   int seat, std::uint32_t seed);
+
+struct Share {
+    int games = 0;
+    int wins = 0;
+    int stalls = 0;
+    [[nodiscard]] double value() const { return games > 0 ? double(wins) / games : 0.0; }
+    // Wilson score interval at 95%.
+    [[nodiscard]] double low() const;
+    [[nodiscard]] double high() const;
+};
+
+struct StrengthRow {
+    sim::rules::OpponentKind kind = sim::rules::OpponentKind::Random;
+    int players = 0;
+    Share engine;
+    Share floor;
+};
+
+// `seeds` paired seeds for each kind and player count; every seed is played
+// once with the contender in each seat.
+[[nodiscard]] std::vector<StrengthRow> measure(const std::vector<sim::rules::OpponentKind>& kinds,
+                                               const std::vector<int>& playerCounts, int seeds,
+                                               std::uint32_t firstSeed);
+
+// The table of results in Markdown, as the README carries it.
+void writeTable(const std::vector<StrengthRow>& rows, std::ostream& out);
+
+// Positions from rules games are drawn on the simulated page, read by the
+// real screen reader and answered by the engine's worker; the fast mode
+// must choose the same moves. Returns the positions compared; mismatches
+// are described in `differences`.
+int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::string>& differences);
+
+}  // namespace ardwyn::strength

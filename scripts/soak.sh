@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Soak: whole games through the full pixel pipeline across seeds, 2 to 6
+# players, every opponent kind, realism on, random desktop faults. Prints one
+# line per game and the totals; exits non-zero when any game had a misread,
+# a misdirected click or a stall. Not part of the default test run:
+#   scripts/soak.sh [GAMES]          (default 50; SOAK_FIRST_SEED moves the seeds)
+# or through CTest: ctest --test-dir build/release -C soak -L soak
+set -euo pipefail
+cd "$(dirname "$0")/.."
+games=${1:-${SOAK_GAMES:-50}}
+first=${SOAK_FIRST_SEED:-1000}
+sim=${ARDWYN_SIM:-build/release/ardwyn-sim}
+if [ -z "${ARDWYN_SIM:-}" ]; then
+  scripts/install-deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target ardwyn-sim
+fi
+out=${SOAK_OUT:-build/soak}
+mkdir -p "$out"
+kinds=(random greedy planner)
+figure() { sed -n "s/^$1: \([0-9.]*\).*/\1/p" "$2" | head -1; }
+
+total_misreads=0 total_misdirected=0 total_stalls=0 failed=0 played=0 real=0
+printf '%-6s %-7s %-9s %5s %6s %8s %11s %6s %8s\n' seed players opponents turns clicks misreads misdirected stalls real_s
+for ((i = 0; i < games; i++)); do
+  seed=$((first + i))
+  players=$((2 + i % 5))
+  kind=${kinds[$((i % 3))]}
+  log="$out/game-$seed.txt"
+  status=0
+  "$sim" --games 1 --seed "$seed" --players "$players" --opponents "$kind" --realism on \
+    --faults random --quiet --out "$out/game-$seed" >"$log" 2>&1 || status=$?
+  m=$(figure misreads "$log"); d=$(figure "misdirected clicks" "$log"); s=$(figure stalls "$log")
+  t=$(figure turns "$log"); c=$(figure clicks "$log"); r=$(figure "real time" "$log")
+  printf '%-6s %-7s %-9s %5s %6s %8s %11s %6s %8s\n' "$seed" "$players" "$kind" "${t:--}" \
+    "${c:--}" "${m:--}" "${d:--}" "${s:--}" "${r:--}"
+  total_misreads=$((total_misreads + ${m:-0}))
+  total_misdirected=$((total_misdirected + ${d:-0}))
+  total_stalls=$((total_stalls + ${s:-0}))
+  real=$(awk -v a="$real" -v b="${r:-0}" 'BEGIN { print a + b }')
+  played=$((played + 1))
+  [ "$status" -eq 0 ] || failed=$((failed + 1))
+done
+echo "games: $played, failed: $failed, misreads: $total_misreads," \
+  "misdirected clicks: $total_misdirected, stalls: $total_stalls," \
+  "real time per game: $(awk -v a="$real" -v n="$played" 'BEGIN { printf "%.1f", a / n }') s"
+[ "$failed" -eq 0 ]

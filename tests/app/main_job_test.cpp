@@ -1,0 +1,165 @@
+// The main job against the simulated game: a short seeded game that starts
+// near its end, played to the end with every check on; one seed repeating a
+// run exactly; each desktop fault survived. These run the engine's worker
+// for real (under ThreadSanitizer in the tsan build).
+
+#ifdef ARDWYN_HAVE_HARNESS
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/headless/main_job.h"
+#include "app/supervisor_state.h"
+#include "board/board_state.h"
+#include "settings/settings.h"
+#include "settings/temp_folder.h"
+#include "sim/sim_game.h"
+
+namespace ardwyn::testing {
+namespace {
+
+// Blue holds all but Australia's four territories, which Red holds with one
+// army each: the assistant wins within a few turns.
+void nearItsEnd(sim::SimGame& game) {
+    std::array<sim::TerritoryLook, kTerritoryCount> board{};
+    for (int n = 1; n <= kTerritoryCount; ++n) {
+        const bool red = n > kTerritoryCount - 4;
+        board[static_cast<std::size_t>(n - 1)] = {red ? 2 : 1, red ? 1 : 4};
+    }
+    game.setBoard(board);
+}
+
+class MainJobTest : public test::TempFolder {
+  protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        resetBoardState();
+        resetSupervisorState();
+        settings() = Settings{};
+        options.seed = 7;
+        options.prepareGame = nearItsEnd;
+        options.quiet = true;
+        options.exePath = exePath();
+        // Generous: a game that starts near its end is over well before.
+        options.stallMs = 60 * 1000;
+        options.gameLimitMs = 5 * 60 * 1000;
+    }
+    void TearDown() override {
+        resetBoardState();
+        resetSupervisorState();
+        settings() = Settings{};
+        TempFolder::TearDown();
+    }
+
+    MainJobSummary run(std::ostream& out) { return runMainJob(options, out); }
+    MainJobSummary run() {
+        std::ostringstream out;
+        return run(out);
+    }
+
+    static void expectClean(const MainJobSummary& s) {
+        EXPECT_EQ(s.misreads, 0);
+        EXPECT_EQ(s.misdirectedClicks, 0);
+        EXPECT_EQ(s.stalls, 0);
+        for (const Finding& f : s.findings) ADD_FAILURE() << "pass " << f.pass << ": " << f.what;
+        EXPECT_FALSE(s.failed());
+    }
+
+    MainJobOptions options;
+};
+
+TEST_F(MainJobTest, ShortGameNearItsEndIsPlayedToTheEndWithEveryCheckOn) {
+    const MainJobSummary s = run();
+    expectClean(s);
+    EXPECT_EQ(s.games, 1);
+    EXPECT_EQ(s.won, 1);
+    EXPECT_GT(s.clicks, 0);
+    // Every pass of the run was compared with the page.
+    EXPECT_GT(s.passes, 10);
+    EXPECT_EQ(s.passesChecked, s.passes);
+    EXPECT_FALSE(s.history.empty());
+    EXPECT_FALSE(s.finalBoard.empty());
+}
+
+TEST_F(MainJobTest, OneSeedRepeatsTheRunExactly) {
+    // A dealt game, where the engine's draws pick among many moves.
+    options.prepareGame = nullptr;
+    options.maxTurns = 4;
+    options.quiet = false;
+    std::ostringstream first;
+    std::ostringstream second;
+    const MainJobSummary a = run(first);
+    resetBoardState();
+    resetSupervisorState();
+    settings() = Settings{};
+    const MainJobSummary b = run(second);
+    EXPECT_EQ(first.str(), second.str());
+    EXPECT_EQ(a.clicks, b.clicks);
+    EXPECT_EQ(a.passes, b.passes);
+    EXPECT_EQ(a.virtualMs, b.virtualMs);
+    EXPECT_EQ(a.turns, b.turns);
+}
+
+TEST_F(MainJobTest, SummaryNamesEveryFigureAndExactlyZeroMisreads) {
+    MainJobSummary s;
+    s.games = 2;
+    s.won = 1;
+    std::ostringstream out;
+    writeSummary(s, out);
+    const std::string text = out.str();
+    for (const char* line :
+         {"games played: 2\n", "won: 1\n", "lost: 0\n", "turns: 0\n", "clicks: 0\n",
+          "clicks refused by the game: 0\n", "misreads: 0\n", "misdirected clicks: 0\n",
+          "stalls: 0\n", "real time: ", "virtual time: "}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+}
+
+// What the assistant must do when the desktop turns against it: recover by
+// itself, or stop auto-play where the rules say so (the user then presses
+// AutoPlay again); never click anything wrong; the game goes on to its end.
+struct FaultCase {
+    FaultKind fault;
+    bool stopsAutoPlay;
+};
+
+class FaultSurvived : public MainJobTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultSurvived, AssistantRecoversOrStopsAndClicksNothingWrong) {
+    const FaultCase c = GetParam();
+    options.faults = {c.fault};
+    options.firstFaultMs = 2000;
+    options.quiet = false;
+    std::ostringstream log;
+    const MainJobSummary s = run(log);
+    EXPECT_EQ(s.faultsInjected, 1);
+    expectClean(s);
+    EXPECT_EQ(s.games, 1);
+    EXPECT_EQ(s.won, 1);
+    if (c.stopsAutoPlay) {
+        EXPECT_GE(s.autoPlayRestarts, 1);
+    } else {
+        EXPECT_EQ(s.autoPlayRestarts, 0);
+    }
+    if (HasFailure()) std::cerr << log.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, FaultSurvived,
+    ::testing::Values(
+        // The foreground keeper brings the game back in front after its grace period.
+        FaultCase{FaultKind::Covered, false}, FaultCase{FaultKind::OtherWindowInFront, false},
+        FaultCase{FaultKind::Moved, false}, FaultCase{FaultKind::ResizedOnePixel, false},
+        // A play tick without a game window switches auto-play off.
+        FaultCase{FaultKind::MinimisedRestored, true},
+        // The pointer-hold rule hands control back to the user after three seconds.
+        FaultCase{FaultKind::ButtonHeld, true}, FaultCase{FaultKind::DialogOverPage, false}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) {
+        return std::string(faultName(info.param.fault));
+    });
+
+}  // namespace
+}  // namespace ardwyn::testing
+
+#endif  // ARDWYN_HAVE_HARNESS
