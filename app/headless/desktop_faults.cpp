@@ -56,7 +56,7 @@ void DesktopFaults::start(FaultKind kind) {
     switch (kind) {
         case FaultKind::Covered:
             other_ = openOtherWindow(desktop_, WindowRect{browser.left - 10, browser.top - 10,
-                                                    browser.right + 10, browser.bottom + 10});
+                                                          browser.right + 10, browser.bottom + 10});
             desktop_.setForegroundWindow(other_);
             break;
         case FaultKind::Moved:
@@ -70,7 +70,7 @@ void DesktopFaults::start(FaultKind kind) {
             break;
         case FaultKind::OtherWindowInFront:
             other_ = openOtherWindow(desktop_, WindowRect{browser.right + 40, browser.top,
-                                                    browser.right + 640, browser.top + 500});
+                                                          browser.right + 640, browser.top + 500});
             desktop_.setForegroundWindow(other_);
             break;
         case FaultKind::ButtonHeld:
@@ -80,8 +80,8 @@ void DesktopFaults::start(FaultKind kind) {
             if (dialog_ != kNoWindow) {
                 dialogRect_ = desktop_.windowRect(dialog_);
                 // Over the lower right part of the page, clear of the anchor's corner.
-                desktop_.move(dialog_, Point{browser.right - dialogRect_.width(),
-                                             browser.bottom - 200});
+                desktop_.move(dialog_,
+                              Point{browser.right - dialogRect_.width(), browser.bottom - 200});
                 desktop_.raiseToTop(dialog_);
             }
             break;
