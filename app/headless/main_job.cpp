@@ -191,6 +191,8 @@ class Harness {
 
     void beforePress(Point screenPoint) {
         ++summary.clicks;
+        // The game may have ended (by an opponent's move) since the last look.
+        noteChanges();
         before_ = momentOf(game_);
         if (dialog_ == nullptr) return;
         const WindowRect frame = desk_.windowRect(game_.browser().window());
