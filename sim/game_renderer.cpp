@@ -121,17 +121,6 @@ Colour landColour(Continent c) {
     return rgb(176, 164, 96);
 }
 
-// A glossy face lit from above, as the panel's colour buttons are drawn.
-Colour glossAt(Colour base, int row, int rows) {
-    const Colour lifted = shade(base, 90);
-    const int split = rows * 9 / 20;
-    if (row < split) {
-        return mix(mix(base, lifted, 9, 10), mix(base, lifted, 4, 10), row,
-                   split - 1 > 0 ? split - 1 : 1);
-    }
-    return mix(base, shade(base, -48), row - split, rows - 1 - split > 0 ? rows - 1 - split : 1);
-}
-
 class PageRenderer {
   public:
     PageRenderer(const Scenario& s, std::vector<TemplatePlacement>* placed)
@@ -185,6 +174,29 @@ class PageRenderer {
         putTemplate(id, {centre.x - picture->width() / 2, centre.y - picture->height() / 2}, area);
     }
 
+    // Labels: crisp block capitals, or anti-aliased when the scenario asks.
+    void text(Point topLeft, std::string_view words, Colour ink, int scale = 1) {
+        if (s_.smoothText > 0) {
+            drawSmoothText(page_, topLeft, words, ink, scale, s_.smoothText);
+        } else {
+            drawText(page_, topLeft, words, ink, scale);
+        }
+    }
+    // Digits: the font's glyph runs, or its shapes rasterised anti-aliased
+    // over the paper already painted.
+    void number(Point topLeft, int value, int fontId, Colour ink, Colour paper) {
+        if (s_.smoothText <= 0) {
+            drawNumber(page_, topLeft, value, fontId, ink, paper);
+            return;
+        }
+        const int w = numberWidth(value, fontId);
+        const int h = numberHeight(value, fontId);
+        if (w <= 0 || h <= 0) return;
+        Image mask(w, h, colours::white);
+        drawNumber(mask, {0, 0}, value, fontId, colours::black, colours::white);
+        paintAntiAliased(page_, topLeft, mask, colours::black, ink, s_.smoothText);
+    }
+
     [[nodiscard]] Point at(int dx, int dy) const { return s_.anchor.translated(dx, dy); }
     [[nodiscard]] Rect around(Point o, int l, int t, int r, int b) const {
         return Rect{o.x + l, o.y + t, o.x + r, o.y + b};
@@ -198,8 +210,8 @@ class PageRenderer {
         const int w = page_.width();
         fillRect(page_, Rect{0, 0, w - 1, 43}, colour::headerNavy);
         hLine(page_, 0, w - 1, 44, colour::headerRule);
-        drawText(page_, {16, 8}, "RISK", colour::headerGold, 3);
-        drawText(page_, {96, 18}, "WORLD DOMINATION", colour::headerText);
+        text({16, 8}, "RISK", colour::headerGold, 3);
+        text({96, 18}, "WORLD DOMINATION", colour::headerText);
         // A loose search finds the icon a pixel or two off its place too.
         putTemplate(tid::homeIcon, {w - 33, 13}, Rect{w - 36, 10, w - 8, 38});
     }
@@ -254,8 +266,8 @@ class PageRenderer {
             fillRect(page_, count, lg::kArmyPaper);
             if (t.armies >= 0 && armiesFit(t.armies)) {
                 const int width = numberWidth(t.armies, FONT_ARMIES);
-                drawNumber(page_, {count.left + (count.width() - width) / 2, count.top + 2},
-                           t.armies, FONT_ARMIES, lg::kArmyInk, lg::kArmyPaper);
+                number({count.left + (count.width() - width) / 2, count.top + 2}, t.armies,
+                       FONT_ARMIES, lg::kArmyInk, lg::kArmyPaper);
             }
         }
     }
@@ -271,7 +283,7 @@ class PageRenderer {
         putTemplate(tid::boardFrame, at(-6, -10));
 
         // The user's colour.
-        drawText(page_, at(-112, -3), "YOU", colour::barText);
+        text(at(-112, -3), "YOU", colour::barText);
         fillRect(page_, nearAnchor(-81, -5, -58, 7), colours::black);
         fillRect(page_, nearAnchor(-80, -4, -59, 6), swatchColour(s_.colour));
 
@@ -290,34 +302,34 @@ class PageRenderer {
             const bool current = tab.phase == s_.phase;
             fillRect(page_, tab.rect, current ? colour::tabHighlight : colour::tabPlain);
             const int x = tab.rect.left + (tab.rect.width() - textWidth(tab.name)) / 2;
-            drawText(page_, {x, tab.rect.top + (tab.rect.height() - kGlyphHeight) / 2}, tab.name,
-                     current ? colour::tabTextDark : colour::tabTextLight);
+            text({x, tab.rect.top + (tab.rect.height() - kGlyphHeight) / 2}, tab.name,
+                 current ? colour::tabTextDark : colour::tabTextLight);
         }
 
         // The status row: what the turn waits for.
         switch (s_.phase) {
             case 1:
-                drawText(page_, at(14, -13), "PLACE YOUR ARMIES", colour::barText);
+                text(at(14, -13), "PLACE YOUR ARMIES", colour::barText);
                 break;
             case 2:
-                drawText(page_, at(14, -13), "ATTACK", colour::barText);
-                drawText(page_, at(160, -11), "END ATTACK", colour::barText);
+                text(at(14, -13), "ATTACK", colour::barText);
+                text(at(160, -11), "END ATTACK", colour::barText);
                 putTemplate(tid::attackButtonGreen, at(219, -11));
                 break;
             case 3:
-                drawText(page_, at(14, -13), "FORTIFY", colour::barText);
-                drawText(page_, at(166, -11), "END TURN", colour::barText);
+                text(at(14, -13), "FORTIFY", colour::barText);
+                text(at(166, -11), "END TURN", colour::barText);
                 putTemplate(tid::fortifySquareGreen, at(221, -12));
                 break;
             default:
-                drawText(page_, at(14, -13), "WAIT", colour::barText);
+                text(at(14, -13), "WAIT", colour::barText);
                 putTemplate(tid::brownBar, at(85, -9));
                 break;
         }
 
         if (s_.smallGreenButton) {
-            fillRoundedRect(page_, nearAnchor(224, 9, 239, 20), 3, colour::greenButtonRim);
-            fillRoundedRect(page_, nearAnchor(225, 10, 238, 19), 2, colour::greenButton);
+            fillRoundedBox(page_, nearAnchor(224, 9, 239, 20), 3, colour::greenButtonRim);
+            fillRoundedBox(page_, nearAnchor(225, 10, 238, 19), 2, colour::greenButton);
             putTemplate(tid::smallGreenPatch, at(227, 11));
         }
     }
@@ -325,12 +337,12 @@ class PageRenderer {
     void drawPanel() {
         const Point p = *layout_.panelCorner;
         fillRect(page_, around(p, -7, -9, 579, 454), colour::panelShadow);
-        fillRoundedRect(page_, around(p, -3, -5, 575, 450), 8, colour::panelRim);
-        fillRoundedRect(page_, around(p, -1, -3, 573, 448), 6, colour::panelRule);
-        fillRoundedRect(page_, around(p, 0, -2, 572, 447), 5, colour::parchment);
+        fillRoundedBox(page_, around(p, -3, -5, 575, 450), 8, colour::panelRim);
+        fillRoundedBox(page_, around(p, -1, -3, 573, 448), 6, colour::panelRule);
+        fillRoundedBox(page_, around(p, 0, -2, 572, 447), 5, colour::parchment);
         putTemplate(tid::parchmentCorner, p.translated(-7, -9));
-        drawText(page_, p.translated(20, 12),
-                 s_.panel.gameEndButton ? "GAME OVER" : "REINFORCEMENTS", colour::panelInk);
+        text(p.translated(20, 12), s_.panel.gameEndButton ? "GAME OVER" : "REINFORCEMENTS",
+             colour::panelInk);
 
         for (std::size_t i = 0; i < layout_.markers.size(); ++i) {
             const Point c = layout_.markers[i];
@@ -341,15 +353,14 @@ class PageRenderer {
         }
 
         // The score: cream digits on black.
-        drawText(page_, p.translated(320, 99), "SCORE", colour::panelInk);
+        text(p.translated(320, 99), "SCORE", colour::panelInk);
         const Rect scoreBox = around(p, 359, 88, 446, 117);
         fillRect(page_, scoreBox, colours::black);
         const int w = numberWidth(s_.score, FONT_STATS);
         const int h = numberHeight(s_.score, FONT_STATS);
-        drawNumber(page_,
-                   {scoreBox.left + (scoreBox.width() - w) / 2,
-                    scoreBox.top + (scoreBox.height() - h) / 2},
-                   s_.score, FONT_STATS, colour::scoreInk, colours::black);
+        number({scoreBox.left + (scoreBox.width() - w) / 2,
+                scoreBox.top + (scoreBox.height() - h) / 2},
+               s_.score, FONT_STATS, colour::scoreInk, colours::black);
 
         if (s_.panel.stepper) {
             putTemplate(tid::upperTanFaceDark, p.translated(200, 152));
@@ -373,12 +384,12 @@ class PageRenderer {
 
     void drawGlossyButton(const Rect& face, Colour base, int templateId, Point bandTopLeft) {
         for (int y = face.top; y <= face.bottom; ++y) {
-            Colour c = glossAt(base, y - face.top, face.height());
+            Colour c = paint::glossAt(base, y - face.top, face.height());
             // A softer shine above the band keeps the green button's top
             // rows from passing for the light green patch.
             if (y < bandTopLeft.y) c = mix(c, base, 1, 3);
             for (int x = face.left; x <= face.right; ++x) {
-                if (insideRounded(face, 6, x, y)) page_.setPixelClipped(x, y, c);
+                if (insideRoundedBox(face, 6, x, y)) page_.setPixelClipped(x, y, c);
             }
         }
         putTemplate(templateId, bandTopLeft, face);
@@ -386,8 +397,8 @@ class PageRenderer {
 
     void drawGameEndButton(Point p) {
         const Rect face = around(p, 292, 403, 412, 439);
-        fillRoundedRect(page_, face, 5, colour::fieldRim);
-        fillRoundedRect(page_, around(p, 293, 404, 411, 438), 4, colour::tanFace);
+        fillRoundedBox(page_, face, 5, colour::fieldRim);
+        fillRoundedBox(page_, around(p, 293, 404, 411, 438), 4, colour::tanFace);
         const Rect strip = around(p, 296, 434, 408, 439);
         const Image* stripPicture = pictures().find(tid::tanStripDark);
         if (stripPicture != nullptr) {
@@ -398,8 +409,8 @@ class PageRenderer {
             }
         }
         const std::string_view label = "CONTINUE";
-        drawText(page_, {face.left + (face.width() - textWidth(label)) / 2, face.top + 12}, label,
-                 colour::panelInk);
+        text({face.left + (face.width() - textWidth(label)) / 2, face.top + 12}, label,
+             colour::panelInk);
     }
 
     void drawDialogs() {
@@ -413,7 +424,7 @@ class PageRenderer {
             fillRect(page_, box, colour::dialogNavy);
             outlineRect(page_, box, colour::dialogRim);
             if (title < 3) {
-                drawText(page_, {box.left + 6, box.top + 5}, kTitles[title], colour::dialogTitle);
+                text({box.left + 6, box.top + 5}, kTitles[title], colour::dialogTitle);
             }
             ++title;
         }
@@ -437,12 +448,12 @@ class PageRenderer {
         const Rect lobby = nearAnchor(-300, -330, 420, 140);
         fillRect(page_, lobby, rgb(24, 28, 36));
         outlineRect(page_, lobby, rgb(70, 80, 100));
-        drawText(page_, at(-280, -310), "GAME LOBBY", rgb(200, 210, 230), 2);
+        text(at(-280, -310), "GAME LOBBY", rgb(200, 210, 230), 2);
         static constexpr std::string_view kTables[] = {"TABLE 1   3 PLAYERS", "TABLE 2   5 PLAYERS",
                                                        "TABLE 3   2 PLAYERS", "TABLE 4   OPEN"};
         int y = a.y - 270;
         for (std::string_view line : kTables) {
-            drawText(page_, {a.x - 280, y}, line, rgb(150, 160, 180));
+            text({a.x - 280, y}, line, rgb(150, 160, 180));
             y += 22;
         }
         fillRect(page_, nearAnchor(-60, -40, 140, 40), colours::black);
@@ -451,7 +462,7 @@ class PageRenderer {
         for (int row = 0; row < 20; ++row) {
             const Colour c = mix(rgb(96, 182, 255), rgb(16, 96, 226), row, 19);
             for (int x = button.left; x <= button.right; ++x) {
-                if (insideRounded(button, 9, x, button.top + row)) {
+                if (insideRoundedBox(button, 9, x, button.top + row)) {
                     page_.setPixelClipped(x, button.top + row, c);
                 }
             }
@@ -464,14 +475,14 @@ class PageRenderer {
     void drawBlueFramePage() {
         fillRect(page_, Rect{0, 45, page_.width() - 1, page_.height() - 1}, rgb(26, 85, 176));
         const Rect frame = nearAnchor(-5, -5, 430, 280);
-        fillRoundedRect(page_, frame, 11, rgb(204, 234, 255));
-        fillRoundedRect(page_, nearAnchor(-4, -4, 429, 279), 10, rgb(146, 204, 250));
-        fillRoundedRect(page_, nearAnchor(-1, -1, 426, 276), 7, rgb(90, 150, 220));
-        fillRoundedRect(page_, nearAnchor(0, 0, 425, 275), 6, colours::white);
+        fillRoundedBox(page_, frame, 11, rgb(204, 234, 255));
+        fillRoundedBox(page_, nearAnchor(-4, -4, 429, 279), 10, rgb(146, 204, 250));
+        fillRoundedBox(page_, nearAnchor(-1, -1, 426, 276), 7, rgb(90, 150, 220));
+        fillRoundedBox(page_, nearAnchor(0, 0, 425, 275), 6, colours::white);
         putTemplate(tid::blueFrameCorner, at(-11, -11));
-        drawText(page_, at(20, 20), "WELCOME TO RISK", rgb(30, 60, 120), 2);
-        drawText(page_, at(20, 60), "CONQUER THE WORLD IN A", rgb(80, 100, 140));
-        drawText(page_, at(20, 74), "GAME FOR TWO TO SIX.", rgb(80, 100, 140));
+        text(at(20, 20), "WELCOME TO RISK", rgb(30, 60, 120), 2);
+        text(at(20, 60), "CONQUER THE WORLD IN A", rgb(80, 100, 140));
+        text(at(20, 74), "GAME FOR TWO TO SIX.", rgb(80, 100, 140));
 
         // The large yellow button: the face picture at its left, the same
         // rows continued to the right, ends rounded.
@@ -488,13 +499,13 @@ class PageRenderer {
                 c = mix(rgb(255, 160, 20), rgb(250, 140, 0), row - 23, 3);
             }
             for (int x = face.left; x <= face.right; ++x) {
-                if (insideRounded(face, 8, x, face.top + row)) {
+                if (insideRoundedBox(face, 8, x, face.top + row)) {
                     page_.setPixelClipped(x, face.top + row, c);
                 }
             }
         }
         putTemplate(tid::largeYellowFace, at(110, 150), face);
-        drawText(page_, at(152, 160), "PLAY NOW", rgb(90, 50, 0));
+        text(at(152, 160), "PLAY NOW", rgb(90, 50, 0));
     }
 
     void drawYellowPage() {
@@ -503,8 +514,8 @@ class PageRenderer {
         const Rect box = nearAnchor(-120, -150, 300, 80);
         fillRect(page_, box, rgb(70, 46, 100));
         outlineRect(page_, box, rgb(120, 90, 160));
-        drawText(page_, at(-100, -130), "GAME OVER", rgb(230, 220, 255), 2);
-        drawText(page_, at(-100, -96), "THANK YOU FOR PLAYING", rgb(190, 180, 220));
+        text(at(-100, -130), "GAME OVER", rgb(230, 220, 255), 2);
+        text(at(-100, -96), "THANK YOU FOR PLAYING", rgb(190, 180, 220));
 
         // A yellow action button: orange left and right ends, an orange top
         // row and an orange ledge below, dark words on the face.
@@ -522,7 +533,7 @@ class PageRenderer {
         }
         fillRect(page_, Rect{left, top + 23, right, top + 25}, rgb(255, 150, 0));
         putTemplate(tid::yellowEndShort, {left, top});
-        drawText(page_, at(40, -4), "PLAY AGAIN", rgb(33, 33, 33));
+        text(at(40, -4), "PLAY AGAIN", rgb(33, 33, 33));
     }
 
     void drawSmallYellowPage() {
@@ -530,8 +541,8 @@ class PageRenderer {
         const Rect box = nearAnchor(-150, -120, 350, 100);
         fillRect(page_, box, rgb(30, 80, 66));
         outlineRect(page_, box, rgb(70, 130, 110));
-        drawText(page_, at(-130, -100), "WAITING FOR PLAYERS", rgb(220, 240, 230));
-        drawText(page_, at(-130, -70), "2 OF 4 SEATS TAKEN", rgb(160, 200, 180));
+        text(at(-130, -100), "WAITING FOR PLAYERS", rgb(220, 240, 230));
+        text(at(-130, -70), "2 OF 4 SEATS TAKEN", rgb(160, 200, 180));
 
         const Rect face = nearAnchor(-10, -13, 80, 13);
         for (int row = 0; row < 27; ++row) {
@@ -544,13 +555,13 @@ class PageRenderer {
                 c = mix(rgb(255, 152, 16), rgb(220, 112, 0), row - 24, 2);
             }
             for (int x = face.left; x <= face.right; ++x) {
-                if (insideRounded(face, 6, x, face.top + row)) {
+                if (insideRoundedBox(face, 6, x, face.top + row)) {
                     page_.setPixelClipped(x, face.top + row, c);
                 }
             }
         }
         putTemplate(tid::smallYellowFace, at(-6, -13), face);
-        drawText(page_, at(22, -3), "READY", rgb(90, 50, 0));
+        text(at(22, -3), "READY", rgb(90, 50, 0));
     }
 
     void drawTealPage() {
@@ -574,7 +585,7 @@ class PageRenderer {
         static constexpr std::string_view kChat[] = {"HI ALL", "GL HF", "READY?", "GO!"};
         int y = a.y + 14;
         for (std::string_view line : kChat) {
-            drawText(page_, {boxLeft + 6, y}, line, rgb(170, 170, 170));
+            text({boxLeft + 6, y}, line, rgb(170, 170, 170));
             y += 16;
         }
         putTemplate(tid::tealFrame, at(-6, -10));
@@ -583,10 +594,10 @@ class PageRenderer {
         const Rect seats = nearAnchor(200, -60, 600, 300);
         fillRect(page_, seats, rgb(8, 96, 104));
         outlineRect(page_, seats, rgb(60, 170, 176));
-        drawText(page_, at(220, -40), "SEATS", rgb(200, 236, 238), 2);
+        text(at(220, -40), "SEATS", rgb(200, 236, 238), 2);
         outlineRect(page_, nearAnchor(649, -106, 659, -90), rgb(20, 70, 50));
         putTemplate(tid::seaGreenPatch, at(650, -105));
-        drawText(page_, at(590, -101), "READY", rgb(200, 236, 238));
+        text(at(590, -101), "READY", rgb(200, 236, 238));
     }
 
     const Scenario& s_;

@@ -77,6 +77,12 @@ bool isMarkerInSecondStrip(Point centre) {
     return bandInside(centre, kSecondStripTop, kSecondStripBottom);
 }
 
+std::optional<Rect> clickArea(const std::optional<Rect>& reach, const std::optional<Rect>& face,
+                              bool drawnAreas) {
+    if (drawnAreas && reach && face) return face;
+    return reach;
+}
+
 PageLayout layoutPage(const Scenario& s) {
     PageLayout layout;
     const Point a{std::clamp(s.anchor.x, -kMaxAnchorReach, kMaxAnchorReach),
@@ -85,29 +91,43 @@ PageLayout layoutPage(const Scenario& s) {
     switch (s.screen) {
         case ScreenKind::Play:
             layout.actionButton = around(a, 1, -13, 76, 14);
+            layout.actionFace = around(a, -4, -10, 75, 9);
             return layout;
         case ScreenKind::BlueFrame: {
             const Point hit = a.translated(126, 164);
             layout.actionButton = around(hit, -20, -13, 101, 12);
+            layout.actionFace = around(a, 106, 150, 226, 177);
             return layout;
         }
         case ScreenKind::Yellow:
             layout.actionButton = around(a, 30, -12, 152, 15);
+            layout.actionFace = around(a, -3, -11, 150, 14);
             return layout;
         case ScreenKind::SmallYellow:
             layout.actionButton = around(a, -5, -9, 78, 11);
+            layout.actionFace = around(a, -10, -13, 80, 13);
             return layout;
         case ScreenKind::Teal:
             layout.actionButton = around(a, 633, -110, 709, -85);
+            layout.actionFace = around(a, 649, -106, 659, -90);
             return layout;
         default:
             break;
     }
 
     // The board screens.
-    if (s.phase == 2) layout.phaseButton = around(a, 12, -16, 248, 3);
-    if (s.phase == 3) layout.phaseButton = around(a, 11, -16, 248, 2);
-    if (s.smallGreenButton) layout.smallGreenButton = around(a, 200, 6, 252, 25);
+    if (s.phase == 2) {
+        layout.phaseButton = around(a, 12, -16, 248, 3);
+        layout.phaseFace = around(a, 219, -11, 232, -3);
+    }
+    if (s.phase == 3) {
+        layout.phaseButton = around(a, 11, -16, 248, 2);
+        layout.phaseFace = around(a, 221, -12, 231, -2);
+    }
+    if (s.smallGreenButton) {
+        layout.smallGreenButton = around(a, 200, 6, 252, 25);
+        layout.smallGreenFace = around(a, 224, 9, 239, 20);
+    }
     const bool panel = showsPanel(s.screen);
     if (panel) {
         const Point p = a.translated(kPanelCornerOffset.x, kPanelCornerOffset.y);
@@ -119,6 +139,17 @@ PageLayout layoutPage(const Scenario& s) {
             layout.markerFields.push_back(around(c, -kMarkerHalfWidth, -1, kMarkerHalfWidth, 13));
         }
         if (s.panel.gameEndButton) layout.actionButton = around(p, 292, 403, 412, 439);
+        if (s.panel.colourButtons) {
+            // Left to right as the reader's panel rectangles have them.
+            layout.colourButtons = {
+                {PlayerColour::Yellow, around(p, 99, 208, 183, 236), around(p, 99, 208, 183, 236)},
+                {PlayerColour::Red, around(p, 193, 209, 279, 236), around(p, 193, 209, 279, 236)},
+                {PlayerColour::Purple, around(p, 287, 208, 374, 236),
+                 around(p, 290, 209, 370, 234)},
+                {PlayerColour::Green, around(p, 383, 209, 469, 237), around(p, 386, 210, 466, 235)},
+                {PlayerColour::Blue, around(p, 478, 208, 564, 236), around(p, 482, 213, 560, 230)},
+            };
+        }
     }
     placeDialogs(s, panel ? *layout.panelCorner : a, panel, layout);
     return layout;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/territory.h"
 #include "imaging/point.h"
 #include "imaging/rect.h"
 #include "sim/scenario.h"
@@ -32,6 +33,14 @@ struct DialogButtonPlace {
     Rect box;    // the clickable face
 };
 
+// A colour button of the panel's colour choice: the rectangle the reader
+// clicks and the face drawn for it.
+struct ColourButtonPlace {
+    PlayerColour colour = PlayerColour::None;
+    Rect reach;
+    Rect face;
+};
+
 struct PageLayout {
     Point anchor;
     std::optional<Point> panelCorner;
@@ -48,7 +57,16 @@ struct PageLayout {
     // The attack or fortify phase button's strip (the reader clicks anywhere in it).
     std::optional<Rect> phaseButton;
     std::optional<Rect> smallGreenButton;
+    // The buttons as drawn, where the face is smaller than the reader's
+    // rectangle around it (a site that answers only its drawn buttons).
+    std::optional<Rect> actionFace, phaseFace, smallGreenFace;
+    std::vector<ColourButtonPlace> colourButtons;  // left to right
 };
+
+// The rectangle a click must hit: the drawn face when `drawnAreas` is set
+// and the element has one, else the reader's rectangle.
+[[nodiscard]] std::optional<Rect> clickArea(const std::optional<Rect>& reach,
+                                            const std::optional<Rect>& face, bool drawnAreas);
 
 [[nodiscard]] PageLayout layoutPage(const Scenario& scenario);
 

@@ -8,10 +8,6 @@ namespace ardwyn::sim {
 
 namespace {
 
-std::uint8_t clampChannel(int v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
-}
-
 // Rows of a 5 x 7 glyph, bit 4 the leftmost column.
 struct BlockGlyph {
     char c;
@@ -73,72 +69,6 @@ const BlockGlyph* glyphOf(char c) {
 
 }  // namespace
 
-Colour mix(Colour a, Colour b, int num, int den) {
-    if (den <= 0) return a;
-    auto channel = [&](int x, int y) { return clampChannel(x + (y - x) * num / den); };
-    return Colour::fromRgb(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                           channel(a.blue(), b.blue()));
-}
-
-Colour shade(Colour c, int amount) {
-    return Colour::fromRgb(clampChannel(c.red() + amount), clampChannel(c.green() + amount),
-                           clampChannel(c.blue() + amount));
-}
-
-void fillRect(Image& image, const Rect& rect, Colour colour) {
-    const int left = std::max(rect.left, 0);
-    const int right = std::min(rect.right, image.width() - 1);
-    const int top = std::max(rect.top, 0);
-    const int bottom = std::min(rect.bottom, image.height() - 1);
-    for (int y = top; y <= bottom; ++y) {
-        Colour* row = image.scanline(y);
-        for (int x = left; x <= right; ++x) row[x] = colour;
-    }
-}
-
-void outlineRect(Image& image, const Rect& rect, Colour colour) {
-    hLine(image, rect.left, rect.right, rect.top, colour);
-    hLine(image, rect.left, rect.right, rect.bottom, colour);
-    vLine(image, rect.left, rect.top, rect.bottom, colour);
-    vLine(image, rect.right, rect.top, rect.bottom, colour);
-}
-
-void hLine(Image& image, int left, int right, int y, Colour colour) {
-    fillRect(image, Rect{left, y, right, y}, colour);
-}
-
-void vLine(Image& image, int x, int top, int bottom, Colour colour) {
-    fillRect(image, Rect{x, top, x, bottom}, colour);
-}
-
-void verticalGradient(Image& image, const Rect& rect, Colour top, Colour bottom) {
-    const int rows = rect.height();
-    for (int y = rect.top; y <= rect.bottom; ++y) {
-        hLine(image, rect.left, rect.right, y, mix(top, bottom, y - rect.top, rows - 1));
-    }
-}
-
-bool insideRounded(const Rect& rect, int radius, int x, int y) {
-    if (!rect.contains(Point{x, y})) return false;
-    const int cx = x < rect.left + radius    ? rect.left + radius
-                   : x > rect.right - radius ? rect.right - radius
-                                             : x;
-    const int cy = y < rect.top + radius      ? rect.top + radius
-                   : y > rect.bottom - radius ? rect.bottom - radius
-                                              : y;
-    const int dx = x - cx;
-    const int dy = y - cy;
-    return dx * dx + dy * dy <= radius * radius;
-}
-
-void fillRoundedRect(Image& image, const Rect& rect, int radius, Colour colour) {
-    for (int y = std::max(rect.top, 0); y <= std::min(rect.bottom, image.height() - 1); ++y) {
-        for (int x = std::max(rect.left, 0); x <= std::min(rect.right, image.width() - 1); ++x) {
-            if (insideRounded(rect, radius, x, y)) image.setPixel(x, y, colour);
-        }
-    }
-}
-
 void fillEllipse(Image& image, Point centre, int radiusX, int radiusY, Colour colour) {
     if (radiusX <= 0 || radiusY <= 0) return;
     const long long rx2 = static_cast<long long>(radiusX) * radiusX;
@@ -148,14 +78,6 @@ void fillEllipse(Image& image, Point centre, int radiusX, int radiusY, Colour co
             if (dx * dx * ry2 + dy * dy * rx2 <= rx2 * ry2) {
                 image.setPixelClipped(centre.x + dx, centre.y + dy, colour);
             }
-        }
-    }
-}
-
-void paste(Image& image, const Image& picture, Point topLeft) {
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            image.setPixelClipped(topLeft.x + x, topLeft.y + y, picture.pixel(x, y));
         }
     }
 }
@@ -183,6 +105,78 @@ void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, in
         }
         x0 += kGlyphPitch * scale;
     }
+}
+
+void paintSmoothMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                     int shiftQuarters) {
+    constexpr int kSamples = 4;
+    const int shift = std::clamp(shiftQuarters, 0, kSamples - 1);
+    auto inkAt = [&](int qx, int qy) {
+        // Quarter-pixel coordinates; the shift moves the squares right and down.
+        const int gx = qx - shift;
+        const int gy = qy - shift;
+        if (gx < 0 || gy < 0) return false;
+        const int x = gx / kSamples;
+        const int y = gy / kSamples;
+        return mask.contains(x, y) && mask.pixel(x, y) == maskInk;
+    };
+    for (int ty = 0; ty <= mask.height(); ++ty) {
+        for (int tx = 0; tx <= mask.width(); ++tx) {
+            int covered = 0;
+            for (int j = 0; j < kSamples; ++j) {
+                for (int i = 0; i < kSamples; ++i) {
+                    covered += inkAt(tx * kSamples + i, ty * kSamples + j) ? 1 : 0;
+                }
+            }
+            if (covered == 0) continue;
+            const int x = topLeft.x + tx;
+            const int y = topLeft.y + ty;
+            if (!image.contains(x, y)) continue;
+            image.setPixel(x, y, mix(image.pixel(x, y), ink, covered, kSamples * kSamples));
+        }
+    }
+}
+
+void paintFringedMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink) {
+    auto inked = [&](int x, int y) { return mask.contains(x, y) && mask.pixel(x, y) == maskInk; };
+    for (int my = -1; my <= mask.height(); ++my) {
+        for (int mx = -1; mx <= mask.width(); ++mx) {
+            const int x = topLeft.x + mx;
+            const int y = topLeft.y + my;
+            if (!image.contains(x, y)) continue;
+            if (inked(mx, my)) {
+                image.setPixel(x, y, ink);
+                continue;
+            }
+            int neighbours = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) neighbours += inked(mx + dx, my + dy) ? 1 : 0;
+            }
+            if (neighbours > 0) {
+                image.setPixel(x, y, mix(image.pixel(x, y), ink, std::min(neighbours, 3), 8));
+            }
+        }
+    }
+}
+
+void paintAntiAliased(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                      int smoothing) {
+    if (smoothing <= 0) {
+        paintSmoothMask(image, topLeft, mask, maskInk, ink, 0);
+    } else if (smoothing == 1) {
+        paintFringedMask(image, topLeft, mask, maskInk, ink);
+    } else {
+        paintSmoothMask(image, topLeft, mask, maskInk, ink, smoothing - 1);
+    }
+}
+
+void drawSmoothText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale,
+                    int smoothing) {
+    const int width = textWidth(text, scale);
+    if (width <= 0) return;
+    Image mask(width, kGlyphHeight * scale, colours::white);
+    drawText(mask, {0, 0}, text, colours::black, scale);
+    paintAntiAliased(image, topLeft, mask, colours::black, ink, smoothing);
 }
 
 }  // namespace ardwyn::sim

@@ -1,7 +1,7 @@
 #pragma once
-// Small drawing operations for painting game pages: filled and outlined
-// rectangles, gradients, rounded boxes, ellipses, pasting pictures and a
-// plain block font for labels. Everything is clipped to the target image.
+// Drawing for game pages: the shared pixel painter (painting/painter.h),
+// ellipses, a plain block font for labels, and anti-aliased drawing of
+// digits and labels. Everything is clipped to the target image.
 
 #include <string_view>
 
@@ -9,27 +9,24 @@
 #include "imaging/image.h"
 #include "imaging/point.h"
 #include "imaging/rect.h"
+#include "painting/painter.h"
 
 namespace ardwyn::sim {
 
-// a + (b - a) * num / den per channel; den <= 0 gives a.
-[[nodiscard]] Colour mix(Colour a, Colour b, int num, int den);
-// Every channel moved by `amount`, clamped to 0..255.
-[[nodiscard]] Colour shade(Colour c, int amount);
+// The shared pixel painter: mixing and shading, rectangles, gradients,
+// rounded boxes, pasted pictures.
+using paint::fillRect;
+using paint::fillRoundedBox;
+using paint::hLine;
+using paint::insideRoundedBox;
+using paint::mix;
+using paint::outlineRect;
+using paint::paste;
+using paint::shade;
+using paint::verticalGradient;
+using paint::vLine;
 
-void fillRect(Image& image, const Rect& rect, Colour colour);
-void outlineRect(Image& image, const Rect& rect, Colour colour);
-void hLine(Image& image, int left, int right, int y, Colour colour);
-void vLine(Image& image, int x, int top, int bottom, Colour colour);
-// Rows from `top` at the top row to `bottom` at the bottom row.
-void verticalGradient(Image& image, const Rect& rect, Colour top, Colour bottom);
-// A box with its four corners rounded off to `radius`.
-void fillRoundedRect(Image& image, const Rect& rect, int radius, Colour colour);
-// Whether (x, y) lies inside the box with rounded corners.
-[[nodiscard]] bool insideRounded(const Rect& rect, int radius, int x, int y);
 void fillEllipse(Image& image, Point centre, int radiusX, int radiusY, Colour colour);
-// Copies `picture` with its top-left pixel at `topLeft`.
-void paste(Image& image, const Image& picture, Point topLeft);
 
 // Block capitals, digits and a little punctuation, 5 x 7 pixels each on a
 // 6-pixel pitch, drawn `scale` times enlarged. Unknown characters are blank.
@@ -38,5 +35,24 @@ inline constexpr int kGlyphHeight = 7;
 inline constexpr int kGlyphPitch = 6;
 [[nodiscard]] int textWidth(std::string_view text, int scale = 1);
 void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale = 1);
+
+// Anti-aliased drawing: the pixels of `mask` that hold `maskInk` are taken
+// as unit squares shifted right and down by `shiftQuarters` quarter pixels,
+// and each image pixel is blended towards `ink` by the share of it they
+// cover (4 x 4 samples). The area painted is one pixel wider and taller.
+void paintSmoothMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                     int shiftQuarters);
+// Anti-aliased drawing as a hinted font does it: the mask's ink pixels are
+// painted exactly and each pixel beside them is blended a little towards the
+// ink (an eighth for each of up to three inked neighbours).
+void paintFringedMask(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink);
+
+// How digits and labels are anti-aliased: 0 not at all, 1 hinted (exact
+// core, soft fringe), 2 to 4 unhinted, shifted by 1 to 3 quarter pixels.
+void paintAntiAliased(Image& image, Point topLeft, const Image& mask, Colour maskInk, Colour ink,
+                      int smoothing);
+// drawText through paintAntiAliased.
+void drawSmoothText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale,
+                    int smoothing);
 
 }  // namespace ardwyn::sim

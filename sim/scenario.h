@@ -82,6 +82,10 @@ struct Scenario {
     std::vector<Point> markers;
     Point anchor;  // page coordinates of the screen's anchor template centre
     Size pageSize{848, 600};
+    // Digits and labels: 0 crisp; 1 anti-aliased as a hinted font (exact
+    // core, soft fringe); 2 to 4 unhinted, shifted by 1 to 3 quarter pixels.
+    int smoothText = 0;
+    friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
 inline constexpr Size kDefaultPageSize{848, 600};

@@ -73,19 +73,27 @@ void SimBrowser::drawFrame() {
     const int w = frame.width();
     // The tab strip with one tab, the toolbar with the address bar.
     fillRect(frame, Rect{0, 0, w - 1, 37}, kTabStrip);
-    fillRoundedRect(frame, Rect{12, 6, 250, 44}, 6, kTabFace);
+    fillRoundedBox(frame, Rect{12, 6, 250, 44}, 6, kTabFace);
     drawText(frame, {26, 18}, "RISK - POGO.COM", kFrameInk);
     drawText(frame, {w - 70, 14}, "-", kFrameInk);
     drawText(frame, {w - 46, 14}, "X", kFrameInk);
     fillRect(frame, Rect{0, 38, w - 1, kBrowserTopFrame - 2}, kToolbar);
-    fillRoundedRect(frame, Rect{70, 45, std::max(w - 60, 80), 70}, 10, kAddressBar);
+    fillRoundedBox(frame, Rect{70, 45, std::max(w - 60, 80), 70}, 10, kAddressBar);
     drawText(frame, {86, 54}, "WWW.POGO.COM/GAMES/RISK", kFrameInk);
     for (int i = 0; i < 3; ++i) {
-        fillRoundedRect(frame, Rect{8 + i * 20, 50, 20 + i * 20, 62}, 6, kFrameEdge);
+        fillRoundedBox(frame, Rect{8 + i * 20, 50, 20 + i * 20, 62}, 6, kFrameEdge);
     }
     hLine(frame, 0, w - 1, kBrowserTopFrame - 1, kFrameEdge);
     outlineRect(frame, Rect{0, 0, w - 1, frame.height() - 1}, kFrameEdge);
     desktop_.setCanvas(frame_, std::move(frame));
+}
+
+void SimBrowser::setBeforePaintCallback(std::function<void()> beforePaint) {
+    if (!beforePaint) {
+        desktop_.setPaintCallback(page_, nullptr);
+        return;
+    }
+    desktop_.setPaintCallback(page_, [hook = std::move(beforePaint)](Image&) { hook(); });
 }
 
 void SimBrowser::showPage(const Image& page) {

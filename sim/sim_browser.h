@@ -59,6 +59,10 @@ class SimBrowser {
     // Left-button presses on the page, in page coordinates.
     void setPageClickCallback(PageClick onClick) { onClick_ = std::move(onClick); }
     void setPageResizedCallback(PageResized onResized) { onResized_ = std::move(onResized); }
+    // Called before every capture that shows the page, so the owner can
+    // bring the page up to the virtual clock. It must not create, destroy
+    // or restack windows.
+    void setBeforePaintCallback(std::function<void()> beforePaint);
 
   private:
     void layOut();

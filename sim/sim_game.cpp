@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/label_geometry.h"
@@ -26,10 +27,6 @@ constexpr int kMarkerSpacing = 44;
 
 bool inside(const std::optional<Rect>& r, Point p) {
     return r && r->contains(p);
-}
-
-bool inside(const std::optional<DialogButtonPlace>& b, Point p) {
-    return b && b->box.contains(p);
 }
 
 Rect offset(const Rect& r, Point by) {
@@ -73,15 +70,40 @@ SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
       desktop_(desktop),
       options_(options),
       game_(rulesConfig(options.seed)),
-      decisions_(options.seed) {
+      decisions_(options.seed),
+      realism_(options.seed * 2654435761u + 7u),
+      site_(*this, options.site, options.seed,
+            Seating{std::clamp(options.players, rules::kMinPlayers, rules::kMaxPlayers),
+                    options.userColour, std::max(options.userSeat, 0)}) {
     browser_.setPageClickCallback([this](Point p) { click(p); });
     browser_.setPageResizedCallback([this](Size size) {
         scenario_.pageSize = size;
         redraw();
     });
-    // Every capture of the page first catches up with the other players.
-    desktop_.setPaintCallback(browser_.pageArea(), [this](Image&) { update(); });
-    newGame();
+    // Every capture of the page first catches up with the clock.
+    browser_.setBeforePaintCallback([this] {
+        update();
+        captured_ =
+            CapturedPage{shownLook_, shownFinished_, desktop_.windowRect(browser_.window())};
+    });
+    if (options_.realism.coverPercent > 0) {
+        // A notice inside the browser that may cover a corner of the page.
+        WindowSpec cover;
+        cover.className = "SimBrowserNotice";
+        cover.parent = browser_.window();
+        cover.visible = false;
+        cover.fill = Colour::fromRgb(250, 250, 250);
+        cover_ = desktop_.createWindow(cover);
+    }
+    if (options_.site.start == SitePage::Game) {
+        newGame();
+        return;
+    }
+    scenario_ = defaultScenario(ScreenKind::Board);
+    scenario_.pageSize = browser_.pageSize();
+    stage_ = GameStage::Lobby;
+    site_.showPage(options_.site.start, scenario_);
+    redraw();
 }
 
 rules::GameConfig SimGame::rulesConfig(std::uint32_t seed) const {
@@ -164,8 +186,29 @@ void SimGame::newGame() {
     selected_ = 0;
     conquered_ = 0;
     conquestPanel_ = false;
+    usersTurnShown_ = false;
     nextOpponentMove_ = desktop_.tickCount() + options_.opponentMoveMs;
+    site_.gameDealt(scenario_, now());
     showState();
+}
+
+void SimGame::startGame(const Seating& seating) {
+    options_.userColour = seating.userColour;
+    options_.players = seating.players;
+    // The colours follow the seating; the user's seat is the site's draw
+    // when it draws one, else this game's own.
+    options_.colours.clear();
+    if (options_.site.randomUserSeat) options_.userSeat = seating.userSeat;
+    newGame();
+}
+
+int SimGame::score() const {
+    return ownedBy(scenario_.colour) * 100 + conquered_ * 10;
+}
+
+int SimGame::winner() const {
+    const int seat = game_.winner();
+    return seat >= 0 ? game_.colourOf(seat) : 0;
 }
 
 void SimGame::setBoard(const std::array<TerritoryLook, kTerritoryCount>& board) {
@@ -221,16 +264,25 @@ void SimGame::showPanel(std::vector<Point> markers, const PanelParts& parts) {
 }
 
 void SimGame::showLobby(ScreenKind kind) {
-    if (showsBoard(kind)) return;
-    scenario_.screen = kind;
-    scenario_.anchor = defaultAnchor(kind);
-    scenario_.buttons = DialogButtons{};
-    stage_ = GameStage::Lobby;
-    redraw();
+    static constexpr std::pair<ScreenKind, SitePage> kPages[] = {
+        {ScreenKind::Teal, SitePage::NewTheme},
+        {ScreenKind::Play, SitePage::Lobby},
+        {ScreenKind::BlueFrame, SitePage::RoomList},
+        {ScreenKind::SmallYellow, SitePage::Table},
+        {ScreenKind::Yellow, SitePage::GameOverPage}};
+    for (const auto& [screen, page] : kPages) {
+        if (screen != kind) continue;
+        stage_ = GameStage::Lobby;
+        site_.showPage(page, scenario_);
+        redraw();
+        return;
+    }
 }
 
 void SimGame::update() {
     playOpponents(false);
+    if (site_.advance(scenario_, now())) redraw();
+    showDuePage();
 }
 
 void SimGame::playOpponentsNow() {
@@ -264,55 +316,29 @@ void SimGame::playOpponents(bool now) {
 
 void SimGame::click(Point p) {
     update();
+    // Between two passes the browser may be moved or covered; never during
+    // a capture, which would tear it.
+    disturbWindow();
+    ++pageClicks_;
+    const Scenario before = scenario_;
+    const rules::Territories territoriesBefore = game_.territories();
+    const rules::Stage stageBefore = game_.stage();
+    const int selectedBefore = selected_;
     const PageLayout layout = layoutPage(scenario_);
-    if (scenario_.buttons.any() && showsBoard(scenario_.screen)) {
-        clickDialog(p, layout);
-        return;
+    if (conquestPanel_ && scenario_.screen == ScreenKind::Panel && !site_.modalPopUp(scenario_)) {
+        // The count of armies to move in is the game's own question.
+        clickConquestPanel(p, layout);
+    } else if (site_.click(p, scenario_, layout, options_.realism.drawnClickAreas)) {
+        if (!(scenario_ == before)) redraw();
+    } else if (stage_ == GameStage::Playing && showsBoard(scenario_.screen)) {
+        clickBoard(p, layout);
     }
-    switch (scenario_.screen) {
-        case ScreenKind::Board:
-        case ScreenKind::Dialogs:
-            if (stage_ == GameStage::Playing) clickBoard(p, layout);
-            return;
-        case ScreenKind::Panel:
-            if (conquestPanel_) {
-                clickConquestPanel(p, layout);
-            } else if (inside(layout.panelBox, p)) {
-                scenario_.screen = ScreenKind::Board;
-                scenario_.markers.clear();
-                redraw();
-            }
-            return;
-        case ScreenKind::GameEnd:
-            if (inside(layout.actionButton, p)) showLobby(ScreenKind::Play);
-            return;
-        default:
-            if (inside(layout.actionButton, p)) newGame();
-            return;
-    }
-}
-
-void SimGame::clickDialog(Point p, const PageLayout& layout) {
-    DialogButtons& b = scenario_.buttons;
-    if (inside(layout.yes, p) || inside(layout.no, p)) {
-        b.yes = false;
-        b.no = false;
-    } else if (inside(layout.startGame, p)) {
-        b.startGame = false;
-    } else if (inside(layout.playAgain, p)) {
-        b.playAgain = false;
-        if (stage_ == GameStage::Over) {
-            newGame();
-            return;
-        }
-    } else {
-        return;
-    }
-    redraw();
+    const bool changed = !(scenario_ == before) || selected_ != selectedBefore ||
+                         game_.territories() != territoriesBefore || game_.stage() != stageBefore;
+    if (!changed) ++refusedClicks_;
 }
 
 void SimGame::clickBoard(Point p, const PageLayout& layout) {
-    ++boardClicks_;
     const rules::Territories before = game_.territories();
     const rules::Stage stageBefore = game_.stage();
     const int selectedBefore = selected_;
@@ -320,7 +346,9 @@ void SimGame::clickBoard(Point p, const PageLayout& layout) {
     if (usersMove()) {
         const rules::Stage stage = game_.stage();
         const int n = territoryAt(scenario_.anchor, p);
-        if (inside(layout.phaseButton, p)) {
+        if (inside(clickArea(layout.phaseButton, layout.phaseFace,
+                             options_.realism.drawnClickAreas),
+                   p)) {
             if (stage == rules::Stage::Attack) {
                 game_.endAttack();
             } else if (stage == rules::Stage::Fortify) {
@@ -342,17 +370,17 @@ void SimGame::clickBoard(Point p, const PageLayout& layout) {
     }
     const bool changed = game_.territories() != before || game_.stage() != stageBefore ||
                          selected_ != selectedBefore || game_.turn() != turnBefore;
-    if (!changed) {
-        ++refusedClicks_;
-        return;
-    }
+    if (!changed) return;
     if (stageBefore != rules::Stage::Setup && game_.turn() != turnBefore) ++turn_;
     afterRulesChanged();
 }
 
 void SimGame::attack(int from, int to) {
     const std::optional<rules::Battle> battle = game_.attack(from, to);
-    if (!battle || !battle->conquered) return;
+    if (!battle) return;
+    battleFrom_ = from;
+    battleTo_ = to;
+    if (!battle->conquered) return;
     ++conquered_;
     selected_ = 0;
 }
@@ -369,11 +397,7 @@ void SimGame::clickConquestPanel(Point p, const PageLayout& layout) {
     for (std::size_t i = 0; i < layout.markerFields.size(); ++i) {
         if (layout.markerFields[i].contains(p)) count = c.least + static_cast<int>(i);
     }
-    ++boardClicks_;
-    if (count == 0 || !game_.occupy(count)) {
-        ++refusedClicks_;
-        return;
-    }
+    if (count == 0 || !game_.occupy(count)) return;
     afterRulesChanged();
 }
 
@@ -412,28 +436,34 @@ void SimGame::checkOver() {
     stage_ = GameStage::Over;
     selected_ = 0;
     conquestPanel_ = false;
+    syncTerritories();
+    // The site shows the game-end panel with the score, and Play Again.
+    site_.gameEnded(scenario_);
 }
 
-void SimGame::showState() {
-    if (stage_ == GameStage::Lobby) return;
+void SimGame::syncTerritories() {
     for (int n = 1; n <= kTerritoryCount; ++n) {
         TerritoryLook& t = scenario_.territories[static_cast<std::size_t>(n - 1)];
         t.owner = game_.colourOf(game_.owner(n));
         t.armies = game_.armies(n);
     }
+}
+
+void SimGame::showState() {
+    if (stage_ == GameStage::Lobby) return;
+    syncTerritories();
     if (stage_ == GameStage::Over) {
-        scenario_.screen = ScreenKind::GameEnd;
-        scenario_.anchor = defaultAnchor(ScreenKind::GameEnd);
-        scenario_.panel = PanelParts{false, false, true};
-        scenario_.markers.clear();
-        scenario_.score = ownedBy(scenario_.colour) * 100 + conquered_ * 10;
-        scenario_.buttons = DialogButtons{};
-        scenario_.buttons.playAgain = true;
         redraw();
         return;
     }
     const bool users = usersMove();
     const rules::Stage stage = game_.stage();
+    // A user's turn begins: the site's pop-ups of a turn's start.
+    if (!users) usersTurnShown_ = false;
+    if (users && stage == rules::Stage::Reinforce && !usersTurnShown_) {
+        usersTurnShown_ = true;
+        site_.turnStarted(scenario_);
+    }
     int phase = 0;
     if (users && (stage == rules::Stage::Setup || stage == rules::Stage::Reinforce)) phase = 1;
     if (users && (stage == rules::Stage::Attack || stage == rules::Stage::Occupy)) phase = 2;
@@ -458,7 +488,78 @@ void SimGame::showState() {
 }
 
 void SimGame::redraw() {
-    browser_.showPage(renderPage(scenario_));
+    const RealismOptions& r = options_.realism;
+    Scenario look = scenario_;
+    look.smoothText = r.smoothText;
+    Image page = renderPage(look);
+    addPixelNoise(page, r.pixelNoise, realism_);
+
+    const std::uint32_t t = now();
+    const Image* newest = pending_.newest();
+    const Image before = newest != nullptr ? *newest : shown_;
+    std::uint32_t start = t;
+    if (battleFrom_ != 0 && r.battleAnimationMs > 0 && before.width() == page.width() &&
+        before.height() == page.height()) {
+        const Rect a = lg::labelBox(scenario_.anchor, battleFrom_);
+        const Rect d = lg::labelBox(scenario_.anchor, battleTo_);
+        for (int frame = 0; frame < 3; ++frame) {
+            Image flash = before;
+            drawBattleFlash(flash, a, d, frame);
+            pending_.push(t + r.battleAnimationMs * static_cast<std::uint32_t>(frame) / 3,
+                          {std::move(flash), false});
+        }
+        start = t + r.battleAnimationMs;
+    }
+    battleFrom_ = 0;
+    battleTo_ = 0;
+    std::uint32_t delay = 0;
+    if (r.lateRedrawMaxMs > 0 && r.lateRedrawMaxMs >= r.lateRedrawMinMs) {
+        delay = r.lateRedrawMinMs + realism_() % (r.lateRedrawMaxMs - r.lateRedrawMinMs + 1);
+    }
+    if (delay > 0 && static_cast<int>(realism_() % 100u) < r.twoStepPercent) {
+        pending_.push(start + delay / 2, {halfRedrawn(before, page, page.height() / 2), false});
+    }
+    pending_.push(start + delay, {std::move(page), true});
+    // What the finished page shows, for whoever checks a reading against it.
+    pendingLooks_.push_back({start + delay, scenario_});
+    showDuePage();
+}
+
+void SimGame::showDuePage() {
+    const std::uint32_t t = now();
+    if (std::optional<PageFrame> due = pending_.takeDue(t)) {
+        shown_ = std::move(due->page);
+        shownFinished_ = due->finished;
+        browser_.showPage(shown_);
+    }
+    while (!pendingLooks_.empty() &&
+           static_cast<std::int32_t>(t - pendingLooks_.front().first) >= 0) {
+        shownLook_ = std::move(pendingLooks_.front().second);
+        pendingLooks_.pop_front();
+    }
+}
+
+void SimGame::disturbWindow() {
+    const RealismOptions& r = options_.realism;
+    const WindowId frame = browser_.window();
+    if (r.windowMovePercent > 0 && static_cast<int>(realism_() % 100u) < r.windowMovePercent) {
+        const WindowRect f = desktop_.windowRect(frame);
+        const int dx = static_cast<int>(realism_() % 25u) - 12;
+        const int dy = static_cast<int>(realism_() % 25u) - 12;
+        desktop_.move(frame, Point{std::max(f.left + dx, 0), std::max(f.top + dy, 0)});
+    }
+    if (cover_ == kNoWindow) return;
+    if (desktop_.isVisible(cover_)) {
+        // A notice stays for a few passes.
+        if (realism_() % 4u == 0) desktop_.setVisible(cover_, false);
+        return;
+    }
+    if (static_cast<int>(realism_() % 100u) >= r.coverPercent) return;
+    // Over the page's lower or upper right corner.
+    const WindowRect page = desktop_.windowRect(browser_.pageArea());
+    const int top = realism_() % 2u == 0 ? page.top : page.bottom - 110;
+    desktop_.setRect(cover_, WindowRect{page.right - 240, top, page.right, top + 110});
+    desktop_.setVisible(cover_, true);
 }
 
 }  // namespace ardwyn::sim

@@ -27,24 +27,39 @@
 // turn. While other players move, the page shows the waiting phase (the
 // brown bar) and one of their moves every `opponentMoveMs` of the desktop's
 // clock. The game ends when the user wins, is eliminated, the rules report a
-// stall, or after the user's `maxTurns`-th turn when that is set: the panel
-// shows the score with the game-end button, and a Play Again pop-up. Play
-// Again deals a new game; the game-end button leads to the lobby, whose
-// action button deals a new game. Everything is determined by the seed.
+// stall, or after the user's `maxTurns`-th turn when that is set. The pages
+// and pop-ups around the game (lobby, tables, colour choice, the game-end
+// panel, Play Again) are the site's (sim/site_flow.h); the page is drawn and
+// shown as the realism options say (sim/realism.h). Everything is
+// determined by the seed and the virtual clock.
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "board/territory.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/page_layout.h"
+#include "sim/realism.h"
 #include "sim/rules/game.h"
 #include "sim/rules/opponents.h"
 #include "sim/scenario.h"
 #include "sim/sim_browser.h"
+#include "sim/site_flow.h"
 
 namespace ardwyn::sim {
+
+// The page as the last capture found it: the game state its finished
+// drawing shows, whether a finished drawing was on show (not a battle flash
+// or a half redraw), and where the browser stood.
+struct CapturedPage {
+    Scenario look;
+    bool finished = true;
+    WindowRect frame;
+};
 
 struct SimGameOptions {
     std::uint32_t seed = 1;
@@ -63,6 +78,9 @@ struct SimGameOptions {
     std::vector<rules::OpponentKind> opponents;
     int safetyTurnLimit = rules::kDefaultSafetyTurnLimit;
     std::uint32_t opponentMoveMs = 150;
+    // The pages around the game; by default a dealt game and Play Again.
+    SiteOptions site;
+    RealismOptions realism;
 };
 
 enum class GameStage { Lobby, Playing, Over };
@@ -86,7 +104,7 @@ inline constexpr int kTerritoryReach = 6;
 // The territory whose clickable area holds the page point, or 0.
 [[nodiscard]] int territoryAt(Point anchor, Point pagePoint);
 
-class SimGame {
+class SimGame : private TableGame {
   public:
     explicit SimGame(SimDesktop& desktop);
     SimGame(SimDesktop& desktop, const SimGameOptions& options);
@@ -111,13 +129,20 @@ class SimGame {
     [[nodiscard]] const rules::Game& rules() const { return game_; }
     [[nodiscard]] int userSeat() const { return userSeat_; }
     [[nodiscard]] GameResult result() const { return result_; }
-    // Presses on the board, and those the game refused (nothing changed).
-    [[nodiscard]] int boardClicks() const { return boardClicks_; }
+    [[nodiscard]] PlayerColour userColour() const { return options_.userColour; }
+    [[nodiscard]] int players() const { return game_.players(); }
+    [[nodiscard]] const SiteFlow& site() const { return site_; }
+    // Presses on the page, and those that changed nothing (refused by the
+    // game or the site, or beside every button).
+    [[nodiscard]] int pageClicks() const { return pageClicks_; }
     [[nodiscard]] int refusedClicks() const { return refusedClicks_; }
 
-    // Plays the other players' moves that are due by the desktop's clock.
-    // Called before every press and every capture of the page.
+    // Lets virtual time pass up to the desktop's clock: the other players'
+    // moves, the site's timed events and late redraws. Every press and every
+    // capture of the page does this first.
     void update();
+    void catchUp() { update(); }
+    [[nodiscard]] const CapturedPage& lastCaptured() const { return captured_; }
     // Plays the other players' moves until the user is to move or the game
     // is over, whatever the clock says (tests).
     void playOpponentsNow();
@@ -128,7 +153,8 @@ class SimGame {
     void showDialog(const DialogButtons& buttons);
     // The parchment panel over the board with these markers (relative to its corner).
     void showPanel(std::vector<Point> markers, const PanelParts& parts);
-    // A lobby page (play, blueframe, yellow, smallyellow, teal).
+    // A site page before or after a game (play, blueframe, yellow,
+    // smallyellow, teal).
     void showLobby(ScreenKind kind);
     // Sets the board for tests: owners and armies of all 42 territories. It
     // becomes the user's turn; colours not at the table go to the next seat.
@@ -141,25 +167,49 @@ class SimGame {
     void click(Point pagePoint);
 
   private:
+    // TableGame: what the site asks of the game and tells it. The other
+    // players' moves are timed by the game itself.
+    [[nodiscard]] bool gameRunning() const override { return stage_ == GameStage::Playing; }
+    [[nodiscard]] bool gameOver() const override { return stage_ == GameStage::Over; }
+    [[nodiscard]] int winner() const override;
+    [[nodiscard]] int score() const override;
+    void startGame(const Seating& seating) override;
+    void leaveGame() override { stage_ = GameStage::Lobby; }
+
     [[nodiscard]] bool isOwn(int n) const;
     [[nodiscard]] bool usersMove() const;
     [[nodiscard]] rules::GameConfig rulesConfig(std::uint32_t seed) const;
     void playOpponents(bool now);
-    void clickDialog(Point p, const PageLayout& layout);
     void clickBoard(Point p, const PageLayout& layout);
     void clickConquestPanel(Point p, const PageLayout& layout);
     void attack(int from, int to);
     void tradeUsersCards();
     void afterRulesChanged();
     void checkOver();
+    void syncTerritories();
     void showState();
     void redraw();
+    void showDuePage();
+    void disturbWindow();
+    [[nodiscard]] std::uint32_t now() const { return desktop_.tickCount(); }
 
     SimBrowser browser_;
     SimDesktop& desktop_;
     SimGameOptions options_;
     rules::Game game_;
     rules::Dice decisions_;
+    std::mt19937 realism_;
+    SiteFlow site_;
+    PageQueue pending_;
+    std::deque<std::pair<std::uint32_t, Scenario>> pendingLooks_;
+    Image shown_;
+    bool shownFinished_ = true;
+    Scenario shownLook_;
+    CapturedPage captured_;
+    WindowId cover_ = kNoWindow;
+    // The battle to animate with the next redraw: attacker and defender.
+    int battleFrom_ = 0;
+    int battleTo_ = 0;
     Scenario scenario_;
     GameStage stage_ = GameStage::Playing;
     GameResult result_ = GameResult::Playing;
@@ -170,7 +220,8 @@ class SimGame {
     int gamesDealt_ = 0;
     bool conquestPanel_ = false;
     std::uint32_t nextOpponentMove_ = 0;
-    int boardClicks_ = 0;
+    bool usersTurnShown_ = false;
+    int pageClicks_ = 0;
     int refusedClicks_ = 0;
 };
 

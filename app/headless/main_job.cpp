@@ -178,10 +178,12 @@ class Harness {
 
     void checkPass(const ElementFlags& flags) {
         ++summary.passes;
-        if (!pageTrusted()) return;
+        // A battle flash or a half-drawn page shows no game state to check.
+        const sim::CapturedPage& page = game_.lastCaptured();
+        if (!pageTrusted() || !page.finished) return;
         ++summary.passesChecked;
         const std::vector<std::string> wrong =
-            compareReading(dialog_->screen, flags, game_.scenario(), settings());
+            compareReading(dialog_->screen, flags, page.look, settings());
         if (wrong.empty()) return;
         ++summary.misreads;
         std::string what;
@@ -199,7 +201,7 @@ class Harness {
         const Point windowPoint{screenPoint.x - frame.left, screenPoint.y - frame.top};
         const bool onPage = desk_.windowFromPoint(screenPoint) == game_.browser().pageArea();
         const std::optional<std::string> wrong =
-            checkClick(dialog_->screen, dialog_->screen.search.lastFlags, game_.scenario(),
+            checkClick(dialog_->screen, dialog_->screen.search.lastFlags, game_.lastCaptured().look,
                        windowPoint, onPage);
         if (summary.hintPage.empty() && !movePoint(1).isNone() && gamePhase() == kPhaseAttack) {
             snapshotHint();
@@ -347,7 +349,9 @@ class Harness {
         std::string line = "game " + std::to_string(m.gamesDealt) + "/" +
                            std::to_string(options_.games) + ", turn " + std::to_string(m.turn) +
                            ", " +
-                           (m.stage == sim::GameStage::Playing ? phaseName(m.phase) : "game over");
+                           (m.stage == sim::GameStage::Playing ? phaseName(m.phase)
+                            : m.stage == sim::GameStage::Over ? "game over"
+                                                              : "site pages");
         for (int c = 1; c <= 5; ++c) {
             if (held[static_cast<std::size_t>(c)] == 0) continue;
             line += " | " + std::string(colourName(c)) + " " +
@@ -403,6 +407,11 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
     gameOptions.maxTurns = options.maxTurns;
     gameOptions.players = options.players;
     gameOptions.opponents = options.opponents;
+    // The whole site, from the new-theme page on, with its pop-ups.
+    gameOptions.site = sim::SiteOptions::fullSite();
+    // A game set up by hand starts dealt.
+    if (options.prepareGame) gameOptions.site.start = sim::SitePage::Game;
+    if (options.realism) gameOptions.realism = sim::RealismOptions::harder();
     sim::SimGame game(desk, gameOptions);
     if (options.prepareGame) options.prepareGame(game);
     desk.setForegroundWindow(game.browser().window());

@@ -41,6 +41,9 @@ class MainJobTest : public test::TempFolder {
         options.prepareGame = nearItsEnd;
         options.quiet = true;
         options.exePath = exePath();
+        // Late redraws make the engine end its attacks early (it acts on
+        // the page it saw), so a game near its end would take long.
+        options.realism = false;
         // Generous: a game that starts near its end is over well before.
         options.stallMs = 60 * 1000;
         options.gameLimitMs = 5 * 60 * 1000;
@@ -70,7 +73,10 @@ class MainJobTest : public test::TempFolder {
 };
 
 TEST_F(MainJobTest, ShortGameNearItsEndIsPlayedToTheEndWithEveryCheckOn) {
-    const MainJobSummary s = run();
+    options.quiet = false;
+    std::ostringstream log;
+    const MainJobSummary s = run(log);
+    if (s.failed()) std::cerr << log.str();
     expectClean(s);
     EXPECT_EQ(s.games, 1);
     EXPECT_EQ(s.won, 1);

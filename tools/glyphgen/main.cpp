@@ -4,6 +4,7 @@
 //   glyphgen --check STATS.txt ARMIES.txt OUTPUT.cpp   fail when OUTPUT.cpp is stale
 // Exit 0 on success, 1 when a source breaks a rule or the check fails, 2 on bad usage.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/resource_generator.h"
 #include "tools/glyphgen/glyph_source.h"
 
 namespace {
@@ -53,20 +55,13 @@ int main(int argc, char** argv) {
     for (const std::string& e : errors) std::cerr << e << "\n";
     if (!errors.empty()) return 1;
 
+    // Written and checked by the generators' one file writer.
     const std::string source = ardwyn::glyphgen::renderLibrarySource(fonts);
-    std::string current;
-    const bool same = readFile(args[2], current) && current == source;
-    if (check) {
-        if (!same) std::cerr << "glyphgen: " << args[2] << " is out of date\n";
-        return same ? 0 : 1;
-    }
-    if (!same) {
-        std::ofstream out(args[2], std::ios::binary | std::ios::trunc);
-        out << source;
-        if (!out) {
-            std::cerr << "glyphgen: cannot write " << args[2] << "\n";
-            return 1;
-        }
-    }
-    return 0;
+    const std::filesystem::path output(args[2]);
+    const std::vector<ardwyn::tools::GeneratedFile> files = {
+        {output.filename().string(), std::vector<std::uint8_t>(source.begin(), source.end())}};
+    const std::filesystem::path folder =
+        output.has_parent_path() ? output.parent_path() : std::filesystem::path(".");
+    return check ? ardwyn::tools::detail::checkFiles("glyphgen", folder, files)
+                 : ardwyn::tools::detail::writeFiles("glyphgen", folder, files);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Small drawing helpers the template pictures are painted with. All of them
-// use integer arithmetic only, so a picture comes out byte-for-byte the same
-// on every compiler and platform, and all of them clip to the image.
+// The drawing helpers the template pictures are painted with: the shared
+// pixel painter (painting/painter.h), which the simulated pages use too, and
+// a few of the generator's own. Integer arithmetic only, so a picture comes
+// out byte-for-byte the same on every compiler and platform; all clip to the
+// image.
 
 #include <functional>
 #include <map>
@@ -11,29 +13,26 @@
 #include "imaging/colour.h"
 #include "imaging/image.h"
 #include "imaging/rect.h"
+#include "painting/painter.h"
 
 namespace ardwyn::templategen {
 
-// A colour from red, green, blue values, each clamped to 0..255.
-[[nodiscard]] Colour rgb(int r, int g, int b);
-// Adds `amount` to every channel (negative darkens), clamped.
-[[nodiscard]] Colour shade(Colour c, int amount);
-// The colour num/den of the way from a to b, rounded to the nearest value.
-[[nodiscard]] Colour mix(Colour a, Colour b, int num, int den);
+using paint::fillRect;
+using paint::fillRoundedBox;
+using paint::glossAt;
+using paint::hLine;
+using paint::horizontalGradient;
+using paint::insideRoundedBox;
+using paint::mix;
+using paint::rgb;
+using paint::shade;
+using paint::verticalGradient;
+using paint::vLine;
 
 // Inclusive rectangles throughout.
-void fillRect(Image& image, const Rect& rect, Colour c);
-void verticalGradient(Image& image, const Rect& rect, Colour top, Colour bottom);
-void horizontalGradient(Image& image, const Rect& rect, Colour left, Colour right);
-void hLine(Image& image, int x0, int x1, int y, Colour c);
-void vLine(Image& image, int x, int y0, int y1, Colour c);
 // Adds `amount` to every channel of each pixel of the rectangle.
 void shadeRect(Image& image, const Rect& rect, int amount);
 
-// Whether the centre of pixel (x, y) lies inside `box` with its four corners
-// rounded to `radius`.
-[[nodiscard]] bool insideRoundedBox(const Rect& box, int radius, int x, int y);
-void fillRoundedBox(Image& image, const Rect& box, int radius, Colour inside);
 // Paints every pixel of the image that lies outside the rounded box.
 void clearOutsideRoundedBox(Image& image, const Rect& box, int radius, Colour outside);
 // Paints the pixels inside the rounded box that lie within `width` pixels of its edge.

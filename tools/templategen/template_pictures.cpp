@@ -43,21 +43,8 @@ const Colour stripeGrey = rgb(150, 150, 146);
 // ---------------------------------------------------------------------------
 // Shared looks
 
-// A button face lit from above: a lifted, still saturated upper half fading
-// into the base colour, which darkens towards the bottom. (A highlight mixed
-// with white would turn pastel and look like the tan and light green parts
-// of the screen.) `rows` is the height of the whole face; the picture may
-// show only a band of it starting at `firstRow`.
-Colour glossAt(Colour base, int row, int rows) {
-    const Colour lifted = shade(base, 90);
-    const int split = rows * 9 / 20;
-    if (row < split) {
-        return mix(mix(base, lifted, 9, 10), mix(base, lifted, 4, 10), row,
-                   split - 1 > 0 ? split - 1 : 1);
-    }
-    return mix(base, shade(base, -48), row - split, rows - 1 - split > 0 ? rows - 1 - split : 1);
-}
-
+// A band of a glossy button face (glossAt): `faceRows` is the height of the
+// whole face; the picture shows `height` rows of it from `firstRow`.
 Image glossyBand(int width, int height, Colour base, int firstRow, int faceRows) {
     Image image(width, height);
     paintEach(image, [&](int, int y) { return glossAt(base, firstRow + y, faceRows); });
