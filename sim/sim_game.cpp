@@ -346,9 +346,9 @@ void SimGame::clickBoard(Point p, const PageLayout& layout) {
     if (usersMove()) {
         const rules::Stage stage = game_.stage();
         const int n = territoryAt(scenario_.anchor, p);
-        if (inside(clickArea(layout.phaseButton, layout.phaseFace,
-                             options_.realism.drawnClickAreas),
-                   p)) {
+        if (inside(
+                clickArea(layout.phaseButton, layout.phaseFace, options_.realism.drawnClickAreas),
+                p)) {
             if (stage == rules::Stage::Attack) {
                 game_.endAttack();
             } else if (stage == rules::Stage::Fortify) {

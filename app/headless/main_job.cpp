@@ -350,8 +350,8 @@ class Harness {
                            std::to_string(options_.games) + ", turn " + std::to_string(m.turn) +
                            ", " +
                            (m.stage == sim::GameStage::Playing ? phaseName(m.phase)
-                            : m.stage == sim::GameStage::Over ? "game over"
-                                                              : "site pages");
+                            : m.stage == sim::GameStage::Over  ? "game over"
+                                                               : "site pages");
         for (int c = 1; c <= 5; ++c) {
             if (held[static_cast<std::size_t>(c)] == 0) continue;
             line += " | " + std::string(colourName(c)) + " " +

@@ -207,6 +207,8 @@ TEST_F(SiteAnswers, WaitingPhaseAndReturningPlayerFollowTheVirtualClock) {
     options.userSeat = 0;
     game = std::make_unique<SimGame>(desk, options);
     desk.setForegroundWindow(game->browser().window());
+    // Outlives the script, whose steps run after it returned.
+    std::function<void(int)> untilTheUsersTurn;
     runDialog([&] {
         wait(5000);
         step([&] { EXPECT_TRUE(game->scenario().buttons.startGame); });
@@ -220,12 +222,13 @@ TEST_F(SiteAnswers, WaitingPhaseAndReturningPlayerFollowTheVirtualClock) {
         });
         wait(300);
         step([&] {
-            // The others move one action per 400 ms: still waiting behind the brown bar.
+            // The others move one action per 400 ms: still waiting behind the
+            // brown bar, the user's next turn counted already.
             EXPECT_EQ(game->phase(), 0);
-            EXPECT_EQ(game->turn(), 1);
+            EXPECT_EQ(game->turn(), 2);
         });
         // Every other player's whole turn, however long it takes them.
-        std::function<void(int)> untilTheUsersTurn = [&](int looksLeft) {
+        untilTheUsersTurn = [&](int looksLeft) {
             step([&, looksLeft] {
                 if (game->phase() == 0 && looksLeft > 0) {
                     wait(5000);

@@ -177,6 +177,8 @@ TEST_F(RealismTest, LateRedrawsFollowTheVirtualClock) {
     options.realism.lateRedrawMinMs = 300;
     options.realism.lateRedrawMaxMs = 300;
     options.realism.twoStepPercent = 100;
+    // The user places first: no other player's move redraws the page meanwhile.
+    options.userSeat = 0;
     SimGame game(desk, options);
     desk.advance(1000);
     game.catchUp();
