@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows programs of the mingw build under Wine on a virtual
 # display of its own: every cross-built test program, then (when the
-# assistant is built) the end-to-end run against the browser stand-in.
+# assistant is built) the end-to-end run against the browser stand-in and
+# the screenshots of scripts/screenshots.sh, checked but not kept.
 # It starts its own Xvfb and its own Wine prefix in a temporary folder and
 # stops exactly those on the way out, also on failure.
 #   ARDWYN_WINE_DISPLAY   display number to use (default: the first free of 80..89)
@@ -122,8 +123,18 @@ end_to_end() {
 }
 if [ -n "$simgame" ] && [ -n "$ardwyn" ]; then
   end_to_end || failed+=(end-to-end)
+  # The README's screenshots, taken on this display into a scratch folder
+  # and checked; docs/ is left as it is.
+  start=$SECONDS
+  if scripts/screenshots.sh --reuse --out "$work/shots" >"$work/shots.log" 2>&1; then
+    echo "screenshots: taken and checked ($((SECONDS - start)) s)"
+  else
+    echo "FAILED: screenshots ($((SECONDS - start)) s)"
+    cat "$work/shots.log"
+    failed+=(screenshots)
+  fi
 else
-  echo "end to end: skipped (ardwyn.exe is not built)"
+  echo "end to end and screenshots: skipped (ardwyn.exe is not built)"
 fi
 
 if ((${#failed[@]})); then
