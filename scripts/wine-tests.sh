@@ -61,9 +61,10 @@ while IFS= read -r exe; do
 done <"$list"
 
 # --- End to end: the assistant plays a short game in the browser stand-in ---
-# Fails on a press that hit nothing the game answers, a press on a territory
-# the game did not act on (the board was misread), a stall, the assistant
-# dying, or a game that does not end in time.
+# Fails on a press that hit nothing the game answers (also in the seconds
+# after the game's end), a press on a territory the game did not act on (the
+# board was misread), a stall, the assistant dying, or a game that does not
+# end in time.
 simgame=$(find "$build" -name simgame.exe -print -quit)
 ardwyn=$(find "$build" -name ardwyn.exe -print -quit)
 end_to_end() {
@@ -95,17 +96,20 @@ end_to_end() {
   grep -q '^start ' "$record" || { echo "e2e: the stand-in did not start"; return 1; }
   (cd "$e2e/app" && exec wine ./ardwyn.exe /autoplay) >"$e2e/ardwyn.log" 2>&1 &
   local app_pid=$!
-  local last_size=0 last_change=$SECONDS verdict=""
+  local last_size=0 last_change=$SECONDS verdict="" ended=""
   while [ -z "$verdict" ]; do
     sleep 1
-    if grep -q '^end ' "$record"; then verdict=passed; break; fi
+    # After the game's end the assistant goes on (Play Again) and is watched
+    # a little longer: a press left over from the ended game hits nothing.
+    if [ -z "$ended" ] && grep -q '^end ' "$record"; then ended=$SECONDS; fi
+    if [ -n "$ended" ] && ((SECONDS - ended >= 10)); then verdict=passed; fi
     local bad
     bad=$(awk '
       /^press .* left hit=nothing/ { print "a press hit nothing: " $0; exit }
       /^press .* left hit=territory/ { if (open != "") { print "misread board, no move after: " open; exit } open = $0; next }
       /^press .* left/ { open = ""; next }
       /^move / { open = "" }' "$record")
-    [ -n "$bad" ] && { verdict="failed: $bad"; break; }
+    [ -n "$bad" ] && verdict="failed: $bad"
     local size
     size=$(stat -c %s "$record")
     if [ "$size" != "$last_size" ]; then last_size=$size; last_change=$SECONDS; fi
@@ -115,6 +119,9 @@ end_to_end() {
     ((SECONDS - start > 600)) && verdict="failed: no game end within 10 minutes"
   done
   grep -q '^zoomreset' "$record" || [ "$verdict" != passed ] || verdict="failed: no zoom reset reached the browser"
+  # Both programs are ours to stop: the screenshots run on this display next.
+  kill "$app_pid" "$game_pid" 2>/dev/null || true
+  wait "$app_pid" "$game_pid" 2>/dev/null || true
   echo "end to end: $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
   if [ "$verdict" != passed ]; then
     cat "$record" "$e2e/ardwyn.log" "$e2e/simgame.log"
