@@ -1,6 +1,5 @@
 #include "app/bug_report_dialog.h"
 
-#include "framework/framework_state.h"
 #include "framework/window_system.h"
 
 namespace ardwyn {
@@ -60,29 +59,9 @@ const ui::DialogTemplate& bugReportTemplate() {
 }
 
 CBugReportDlg::CBugReportDlg(std::string_view source, WindowId gameWindow, CWnd* parent)
-    : CDialog(0, parent), source_(source), gameWindow_(gameWindow), parent_(parent) {}
+    : CDialog(bugReportTemplate(), parent), source_(source), gameWindow_(gameWindow) {}
 
 CBugReportDlg::~CBugReportDlg() = default;
-
-// The framework's modal run, on this window's own template instead of a resource.
-std::intptr_t CBugReportDlg::DoModal() {
-    WindowSystem* sys = system();
-    if (sys == nullptr || GetSafeHwnd() != kNoWindow) return -1;
-    FrameworkState& state = frameworkState();
-    CWnd* const outer = state.creating;
-    state.creating = this;
-    const WindowId window =
-        sys->createDialog(bugReportTemplate(), parent_ ? parent_->GetSafeHwnd() : kNoWindow);
-    state.creating = outer;
-    if (window == kNoWindow) return -1;
-    if (GetSafeHwnd() == kNoWindow) Attach(window);
-    running_ = true;
-    const int result = sys->runModalLoop(window);
-    running_ = false;
-    sys->destroyWindow(window);
-    Detach();
-    return result;
-}
 
 bool CBugReportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -106,15 +85,7 @@ void CBugReportDlg::OnOK() {
                        "read-only?). Copy your text elsewhere, or press Cancel.");
         return;
     }
-    finish(IDOK);
-}
-
-void CBugReportDlg::OnCancel() {
-    finish(IDCANCEL);
-}
-
-void CBugReportDlg::finish(int result) {
-    if (running_ && system() != nullptr) system()->endModalLoop(GetSafeHwnd(), result);
+    EndDialog(IDOK);
 }
 
 }  // namespace ardwyn

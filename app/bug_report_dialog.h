@@ -5,7 +5,8 @@
 // beside the executable. Nothing is sent anywhere.
 //
 // The window is not one of the program's own dialog resources: it belongs to
-// the support library, so it carries its own template and window class.
+// the support library, so it is built from a template made in memory, with
+// its own window class.
 
 #include <string>
 #include <string_view>
@@ -29,24 +30,17 @@ class CBugReportDlg : public CDialog {
     CBugReportDlg(std::string_view source, WindowId gameWindow, CWnd* parent = nullptr);
     ~CBugReportDlg() override;
 
-    // Runs the window modally; IDOK when a report was saved.
-    std::intptr_t DoModal() override;
-
     // What the last "Save report" wrote (empty paths before, or when it failed).
     [[nodiscard]] const BugReportFiles& savedFiles() const { return saved_; }
 
   protected:
     bool OnInitDialog() override;
+    // Saves the report and ends with IDOK; keeps the window open when it could not.
     void OnOK() override;
-    void OnCancel() override;
 
   private:
-    void finish(int result);
-
     std::string source_;
     WindowId gameWindow_;
-    CWnd* parent_;
-    bool running_ = false;
     BugReportFiles saved_;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/dialog.h"
 
+#include <utility>
+
 #include "framework/controls.h"
 #include "framework/framework_state.h"
 #include "resources/ui/dialog_template.h"
@@ -35,46 +37,52 @@ std::vector<WindowId> radioGroup(WindowSystem& system, WindowId dialog, WindowId
 
 CDialog::CDialog(int templateId, CWnd* parent) : templateId_(templateId), parent_(parent) {}
 
+CDialog::CDialog(ui::DialogTemplate inMemoryTemplate, CWnd* parent)
+    : templateId_(0), inMemoryTemplate_(std::move(inMemoryTemplate)), parent_(parent) {}
+
 CDialog::~CDialog() {
     if (created_ && system() && GetSafeHwnd() != kNoWindow) system()->destroyWindow(GetSafeHwnd());
 }
 
-std::intptr_t CDialog::DoModal() {
-    const ui::DialogTemplate* dialog = ui::findDialogTemplate(templateId_);
+const ui::DialogTemplate* CDialog::dialogTemplate() const {
+    return inMemoryTemplate_ ? &*inMemoryTemplate_ : ui::findDialogTemplate(templateId_);
+}
+
+WindowId CDialog::createWindow() {
+    const ui::DialogTemplate* dialog = dialogTemplate();
     WindowSystem* sys = system();
-    if (dialog == nullptr || sys == nullptr || GetSafeHwnd() != kNoWindow) return -1;
+    if (dialog == nullptr || sys == nullptr || GetSafeHwnd() != kNoWindow) return kNoWindow;
+    // The window's first messages, up to kInitDialog, arrive before creation
+    // returns: they find this object through `creating`.
     FrameworkState& state = frameworkState();
     CWnd* const outer = state.creating;
     state.creating = this;
-    modal_ = true;
     const WindowId window =
         sys->createDialog(*dialog, parent_ ? parent_->GetSafeHwnd() : kNoWindow);
     state.creating = outer;
+    if (window != kNoWindow && GetSafeHwnd() == kNoWindow) Attach(window);
+    return window;
+}
+
+std::intptr_t CDialog::DoModal() {
+    if (system() == nullptr || GetSafeHwnd() != kNoWindow) return -1;
+    modal_ = true;
+    const WindowId window = createWindow();
     if (window == kNoWindow) {
         modal_ = false;
         return -1;
     }
-    if (GetSafeHwnd() == kNoWindow) Attach(window);
-    const int result = sys->runModalLoop(window);
-    sys->destroyWindow(window);
+    const int result = system()->runModalLoop(window);
+    system()->destroyWindow(window);
     Detach();
     modal_ = false;
     return result;
 }
 
 bool CDialog::Create(CWnd* parent, bool show) {
-    const ui::DialogTemplate* dialog = ui::findDialogTemplate(templateId_);
-    WindowSystem* sys = system();
-    if (dialog == nullptr || sys == nullptr || GetSafeHwnd() != kNoWindow) return false;
+    if (GetSafeHwnd() != kNoWindow) return false;
     if (parent) parent_ = parent;
-    FrameworkState& state = frameworkState();
-    CWnd* const outer = state.creating;
-    state.creating = this;
-    const WindowId window =
-        sys->createDialog(*dialog, parent_ ? parent_->GetSafeHwnd() : kNoWindow);
-    state.creating = outer;
-    if (window == kNoWindow) return false;
-    if (GetSafeHwnd() == kNoWindow) Attach(window);
+    if (createWindow() == kNoWindow) return false;
     created_ = true;
     if (show) ShowWindow(ShowCommand::Show);
     return true;

@@ -1,13 +1,16 @@
 #pragma once
-// CDialog: a dialog built from a template of resources/ui, run modally
-// (DoModal) until EndDialog, with data exchange between its controls and
-// member values (DoDataExchange with the DDX_ functions, run by UpdateData).
+// CDialog: a dialog built from a template of resources/ui, or from one built
+// in memory, run modally (DoModal) until EndDialog, with data exchange
+// between its controls and member values (DoDataExchange with the DDX_
+// functions, run by UpdateData).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/wnd.h"
+#include "resources/ui/dialog_template.h"
 
 namespace ardwyn {
 
@@ -24,6 +27,10 @@ class CDataExchange {
 class CDialog : public CWnd {
   public:
     explicit CDialog(int templateId, CWnd* parent = nullptr);
+    // A dialog whose template is built in memory rather than taken from the
+    // program's resources (a window of a library, say). The dialog keeps its
+    // own copy.
+    explicit CDialog(ui::DialogTemplate inMemoryTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
 
     // Creates the dialog, runs it until EndDialog and destroys it; returns
@@ -37,6 +44,7 @@ class CDialog : public CWnd {
     // Runs DoDataExchange: true = controls to values.
     bool UpdateData(bool saveAndValidate = true);
 
+    // The resource template's id; 0 for a template built in memory.
     [[nodiscard]] int templateId() const { return templateId_; }
     [[nodiscard]] bool isModal() const { return modal_; }
     // The result given to EndDialog by a dialog that is not modal.
@@ -64,7 +72,12 @@ class CDialog : public CWnd {
     bool OnCommand(int id, int code, WindowId control) override;
 
   private:
+    [[nodiscard]] const ui::DialogTemplate* dialogTemplate() const;
+    // Creates the window from the template; kNoWindow when that fails.
+    WindowId createWindow();
+
     int templateId_;
+    std::optional<ui::DialogTemplate> inMemoryTemplate_;
     CWnd* parent_;
     bool modal_ = false;
     bool created_ = false;

@@ -3,10 +3,12 @@
 #include <climits>
 #include <utility>
 
+#include "resources/builtin_glyphs.h"
+
 namespace ardwyn {
 
 std::span<const std::int32_t> glyphLibrary() {
-    return {glyphLibraryTable, glyphLibrarySize};
+    return resources::builtinGlyphTable();
 }
 
 char glyphCharacter(std::int32_t code) {

@@ -5,7 +5,8 @@
 //   glyph   = for each row: paper, ink, ..., paper run lengths (each >= 1), 0;
 //             then the character code (-1..-9 for '1'..'9', -9999 for '0',
 //             -n for the character with code n)
-// The table itself is generated from resources/glyphs/*.txt.
+// The table itself is a built-in resource (resources/builtin_glyphs.h),
+// generated from resources/glyphs/*.txt.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +19,7 @@ inline constexpr std::int32_t FONT_STATS = 2001;   // game-end score digits
 inline constexpr std::int32_t FONT_ARMIES = 2004;  // territory army counts
 inline constexpr std::int32_t SECTION_END = 2000;
 
-inline constexpr std::size_t glyphLibrarySize = 4996;
-
-// Defined in resources/generated/glyph_library.cpp.
-extern const std::int32_t glyphLibraryTable[glyphLibrarySize];
-
+// The built-in table.
 [[nodiscard]] std::span<const std::int32_t> glyphLibrary();
 
 // Character of a glyph code; '.' for a value that is no character code.

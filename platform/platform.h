@@ -100,7 +100,8 @@ class Platform {
     // Milliseconds since system start; wraps around at 2^32.
     [[nodiscard]] virtual std::uint32_t tickCount() const = 0;
     virtual void sleepMs(std::uint32_t ms) = 0;
-    // Calendar time, seconds since 1970 (UTC), and the local-time offset.
+    // Calendar time: whole seconds since 1970-01-01 00:00 UTC, with no
+    // local-time offset applied.
     [[nodiscard]] virtual std::int64_t calendarSeconds() const = 0;
 
     // --- Screen ------------------------------------------------------------

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of ardwyn.exe under Wine on a virtual display
 # and checks them: the main dialog expanded and collapsed, the options
-# dialog and the About box, saved as PNG in docs/. Each picture's size and a few pixels of the
-# main dialog are compared with the skin bitmap.
+# dialog, the About box, and the assistant beside the browser stand-in
+# (simgame.exe) with its hint marker on the preview, saved as PNG. Each
+# picture's size and a few pixels are compared with the skin and the marker.
 #
-#   scripts/screenshots.sh [--check-only] [DISPLAY_NUMBER]
+#   scripts/screenshots.sh [--check-only] [--out DIR] [--reuse] [DISPLAY_NUMBER]
+#
+#   --check-only  only check the pictures already in the folder (no Wine)
+#   --out DIR     the folder to write and check (default docs/); the Wine
+#                 stage takes them into a scratch folder, docs/ stays as it is
+#   --reuse       run on the caller's DISPLAY and booted WINEPREFIX instead
+#                 of starting its own
 #
 # Needs a mingw build (cmake --preset mingw && cmake --build --preset mingw),
-# wine, Xvfb, xdotool and imagemagick. Starts its own X server and Wine
-# prefix in a temporary folder and stops only what it started.
+# wine, Xvfb, xdotool and imagemagick. It stops exactly the programs, the X
+# server and the Wine prefix it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 check_only=0
-if [[ "${1:-}" == "--check-only" ]]; then
-    check_only=1
-    shift
-fi
-display_number="${1:-70}"
+reuse=0
 docs=docs
+while (($#)); do
+    case "$1" in
+        --check-only) check_only=1 ;;
+        --reuse) reuse=1 ;;
+        --out)
+            docs=${2:?--out needs a folder}
+            shift
+            ;;
+        *) break ;;
+    esac
+    shift
+done
+display_number="${1:-70}"
 skin=resources/ui/156.bmp
 failures=0
 
@@ -36,6 +52,19 @@ pixel() { # file x y
 readonly frame_left=3 frame_top=41
 # The main dialog: a client area of the skin's 227 x 328 pixels in that frame.
 readonly main_width=233 main_height=372
+readonly main_title="Ardwyn 1.1 - Pogo version" standin_title="Risk - Pogo.com - Google Chrome"
+# The hint picture: the top-left of the screen, where the dialog opens, and
+# the stand-in's frame placed right of it.
+readonly standin_left=250 standin_top=30 hint_width=1120 hint_height=720
+# The marker (bitmap 158) on the dialog's preview panel: at least this many
+# of its darkest red pixels inside the dialog's top part.
+readonly marker_colour="srgb(110,0,8)" marker_least=20
+
+marker_pixels() { # file
+    convert "$1" -crop 240x260+0+0 +repage -alpha off -fill black +opaque "$marker_colour" \
+        -fill white -opaque "$marker_colour" -format '%[fx:round(mean*w*h)]' info: 2>/dev/null ||
+        echo 0
+}
 
 check_size() { # file width height
     local size
@@ -78,6 +107,12 @@ check_all() {
         face=$(pixel "$docs/about.png" "${p%,*}" "${p#*,}")
         [[ "$face" == "srgb(245,245,245)" ]] || fail "$docs/about.png at $p is $face, not the dialog face"
     done
+    # The assistant found the game beside it and marks a move on its preview.
+    check_size "$docs/hint.png" "$hint_width" "$hint_height"
+    local marker
+    marker=$(marker_pixels "$docs/hint.png")
+    ((marker >= marker_least)) || fail "$docs/hint.png shows $marker marker pixels on the preview"
+    check_skin_pixels "$docs/hint.png" 0 1,1 220,320
     if ((failures == 0)); then
         echo "screenshots: all checks passed"
         return 0
@@ -90,32 +125,61 @@ if ((check_only)); then
     exit
 fi
 
-exe=build/mingw/app/win32/ardwyn.exe
-if [[ ! -f "$exe" ]]; then
-    echo "screenshots: build $exe first (cmake --preset mingw)" >&2
-    exit 2
-fi
+build=build/mingw
+exe=$build/app/win32/ardwyn.exe
+simgame=$build/sim/win32/simgame.exe
+for program in "$exe" "$simgame"; do
+    if [[ ! -f "$program" ]]; then
+        echo "screenshots: build $program first (cmake --preset mingw)" >&2
+        exit 2
+    fi
+done
 
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" DISPLAY=":$display_number" WINEDEBUG=-all
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
+started=() # the Wine programs this script started
+stop_started() {
+    local pid
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    started=()
+}
 cleanup() {
-    wineserver -k 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_started
+    if ((!reuse)); then
+        wineserver -k 2>/dev/null || true
+        [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
-wineboot -i >/dev/null 2>&1
+export WINEDEBUG=-all
+if ((reuse)); then
+    : "${DISPLAY:?--reuse needs DISPLAY}" "${WINEPREFIX:?--reuse needs WINEPREFIX}"
+else
+    export WINEPREFIX="$work/prefix" DISPLAY=":$display_number"
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 1
+    wineboot -i >/dev/null 2>&1
+fi
 # Wine draws its own window frames: there is no window manager here.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-wineserver -w
+((reuse)) || wineserver -w
+
+start_in() { # folder program args...; the program runs in the folder
+    local folder=$1
+    shift
+    (cd "$folder" && exec wine "$@") >/dev/null 2>&1 &
+    started+=($!)
+}
 
 # A copy beside its own ini file, so the pictures show the defaults.
 mkdir -p "$work/app"
 cp -r "$(dirname "$exe")"/. "$work/app/"
-(cd "$work/app" && wine ardwyn.exe >/dev/null 2>&1 &)
+start_in "$work/app" ardwyn.exe
 
 window_of() { # title; waits for the window
     local id=""
@@ -137,7 +201,7 @@ shoot() { # window file; gives the window time to paint on a busy machine
 }
 
 mkdir -p "$docs"
-main=$(window_of "Ardwyn 1.1 - Pogo version")
+main=$(window_of "$main_title")
 sleep 2 # the first monitor tick writes the status line
 shoot "$main" "$docs/main-expanded.png"
 
@@ -162,5 +226,30 @@ sleep 1.5
 # Collapse, with the button at its place.
 xdotool mousemove --window "$main" 167 325 click 1
 shoot "$main" "$docs/main-collapsed.png"
+stop_started
+
+# The assistant beside the browser stand-in: it finds the game and, with
+# AlwaysHint on (the default), marks the attack it would play on its preview.
+# Blue (the user) holds territory 1 with 9 armies next to weak neighbours.
+{
+    echo "phase 2"
+    echo "colour 1"
+    for n in $(seq 42); do
+        echo "$(((n * 7) % 5 + 1)) $((n == 1 ? 9 : (n * 5) % 4 + 1))"
+    done
+} >"$work/scenario.txt"
+start_in "$work" "$(realpath "$simgame")" --seed 5 --pos "$standin_left,$standin_top" \
+    --scenario "$work/scenario.txt"
+window_of "$standin_title" >/dev/null
+start_in "$work/app" ardwyn.exe
+window_of "$main_title" >/dev/null
+# The marker blinks: shoot until a picture holds it.
+for _ in $(seq 1 40); do
+    sleep 0.5
+    import -window root -crop "${hint_width}x${hint_height}+0+0" +repage "$work/hint.png"
+    (($(marker_pixels "$work/hint.png") >= marker_least)) && break
+done
+cp "$work/hint.png" "$docs/hint.png"
+stop_started
 
 check_all

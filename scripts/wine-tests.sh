@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows programs of the mingw build under Wine on a virtual
 # display of its own: every cross-built test program, then (when the
-# assistant is built) the end-to-end run against the browser stand-in.
+# assistant is built) the end-to-end run against the browser stand-in and
+# the screenshots of scripts/screenshots.sh, checked but not kept.
 # It starts its own Xvfb and its own Wine prefix in a temporary folder and
 # stops exactly those on the way out, also on failure.
 #   ARDWYN_WINE_DISPLAY   display number to use (default: the first free of 80..89)
@@ -60,9 +61,10 @@ while IFS= read -r exe; do
 done <"$list"
 
 # --- End to end: the assistant plays a short game in the browser stand-in ---
-# Fails on a press that hit nothing the game answers, a press on a territory
-# the game did not act on (the board was misread), a stall, the assistant
-# dying, or a game that does not end in time.
+# Fails on a press that hit nothing the game answers (also in the seconds
+# after the game's end), a press on a territory the game did not act on (the
+# board was misread), a stall, the assistant dying, or a game that does not
+# end in time.
 simgame=$(find "$build" -name simgame.exe -print -quit)
 ardwyn=$(find "$build" -name ardwyn.exe -print -quit)
 end_to_end() {
@@ -94,17 +96,20 @@ end_to_end() {
   grep -q '^start ' "$record" || { echo "e2e: the stand-in did not start"; return 1; }
   (cd "$e2e/app" && exec wine ./ardwyn.exe /autoplay) >"$e2e/ardwyn.log" 2>&1 &
   local app_pid=$!
-  local last_size=0 last_change=$SECONDS verdict=""
+  local last_size=0 last_change=$SECONDS verdict="" ended=""
   while [ -z "$verdict" ]; do
     sleep 1
-    if grep -q '^end ' "$record"; then verdict=passed; break; fi
+    # After the game's end the assistant goes on (Play Again) and is watched
+    # a little longer: a press left over from the ended game hits nothing.
+    if [ -z "$ended" ] && grep -q '^end ' "$record"; then ended=$SECONDS; fi
+    if [ -n "$ended" ] && ((SECONDS - ended >= 10)); then verdict=passed; fi
     local bad
     bad=$(awk '
       /^press .* left hit=nothing/ { print "a press hit nothing: " $0; exit }
       /^press .* left hit=territory/ { if (open != "") { print "misread board, no move after: " open; exit } open = $0; next }
       /^press .* left/ { open = ""; next }
       /^move / { open = "" }' "$record")
-    [ -n "$bad" ] && { verdict="failed: $bad"; break; }
+    [ -n "$bad" ] && verdict="failed: $bad"
     local size
     size=$(stat -c %s "$record")
     if [ "$size" != "$last_size" ]; then last_size=$size; last_change=$SECONDS; fi
@@ -114,6 +119,9 @@ end_to_end() {
     ((SECONDS - start > 600)) && verdict="failed: no game end within 10 minutes"
   done
   grep -q '^zoomreset' "$record" || [ "$verdict" != passed ] || verdict="failed: no zoom reset reached the browser"
+  # Both programs are ours to stop: the screenshots run on this display next.
+  kill "$app_pid" "$game_pid" 2>/dev/null || true
+  wait "$app_pid" "$game_pid" 2>/dev/null || true
   echo "end to end: $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
   if [ "$verdict" != passed ]; then
     cat "$record" "$e2e/ardwyn.log" "$e2e/simgame.log"
@@ -122,8 +130,18 @@ end_to_end() {
 }
 if [ -n "$simgame" ] && [ -n "$ardwyn" ]; then
   end_to_end || failed+=(end-to-end)
+  # The README's screenshots, taken on this display into a scratch folder
+  # and checked; docs/ is left as it is.
+  start=$SECONDS
+  if scripts/screenshots.sh --reuse --out "$work/shots" >"$work/shots.log" 2>&1; then
+    echo "screenshots: taken and checked ($((SECONDS - start)) s)"
+  else
+    echo "FAILED: screenshots ($((SECONDS - start)) s)"
+    cat "$work/shots.log"
+    failed+=(screenshots)
+  fi
 else
-  echo "end to end: skipped (ardwyn.exe is not built)"
+  echo "end to end and screenshots: skipped (ardwyn.exe is not built)"
 fi
 
 if ((${#failed[@]})); then

@@ -199,9 +199,17 @@ void BrowserStandIn::resizeFrame(Size outer) {
     line(text.str());
 }
 
-void BrowserStandIn::writeChanges(const Snapshot& before) {
+bool BrowserStandIn::passTime(std::uint32_t ms) {
+    if (ms == 0) return false;
+    desktop_.advance(ms);
+    const Snapshot before = snapshot();
+    game_->update();
+    return writeChanges(before);
+}
+
+bool BrowserStandIn::writeChanges(const Snapshot& before) {
     const Snapshot after = snapshot();
-    if (after == before) return;
+    if (after == before) return false;
     std::ostringstream text;
     text << "move turn=" << after.turn << " phase=" << after.phase
          << " stage=" << stageName(after.stage) << " selected=" << after.selected << " changed=";
@@ -224,6 +232,7 @@ void BrowserStandIn::writeChanges(const Snapshot& before) {
     } else if (after.stage != GameStage::Over) {
         endWritten_ = false;
     }
+    return true;
 }
 
 void BrowserStandIn::writeBoard() {

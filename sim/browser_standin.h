@@ -70,6 +70,10 @@ class BrowserStandIn {
     void zoomReset();
     // The frame was given a new outer size; the page area follows.
     void resizeFrame(Size outer);
+    // Real time went by: the game's clock moves on by `ms` and the other
+    // players' moves that are due are played and recorded. True when the
+    // page changed.
+    bool passTime(std::uint32_t ms);
 
     [[nodiscard]] const SimGame& game() const { return *game_; }
     [[nodiscard]] bool isOver() const { return game_->stage() == GameStage::Over; }
@@ -87,7 +91,8 @@ class BrowserStandIn {
     };
     [[nodiscard]] Snapshot snapshot() const;
     [[nodiscard]] std::string whatIsAt(Point page) const;
-    void writeChanges(const Snapshot& before);
+    // Writes what changed since `before`; true when anything did.
+    bool writeChanges(const Snapshot& before);
     void writeBoard();
     void line(const std::string& text);
 

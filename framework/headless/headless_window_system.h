@@ -154,6 +154,8 @@ class HeadlessWindowSystem : public WindowSystem {
     void setActiveWindow(WindowId window) { active_ = window; }
     void setHandCursorAvailable(bool available) { handCursorAvailable_ = available; }
     [[nodiscard]] CursorId currentCursor() const { return cursor_; }
+    // Held down by pressLeftButton, until releaseLeftButton.
+    [[nodiscard]] bool isLeftButtonDown() const { return leftDown_; }
 
     // --- Inspection --------------------------------------------------------------
     // The operations of the window's most recent paint (kept until the next begins).
@@ -182,8 +184,13 @@ class HeadlessWindowSystem : public WindowSystem {
     // The pushed state of a button (held down by the pointer).
     [[nodiscard]] bool isPushed(WindowId button) const;
 
-  private:
+    // --- Backend internals ----------------------------------------------------------
+    // A window's state, and the plain behaviour of each kind of window
+    // (headless_window.h, headless_control.h).
     struct Window;
+    class Control;
+
+  private:
     struct Timer {
         WindowId window = kNoWindow;
         std::uintptr_t id = 0;
@@ -214,8 +221,7 @@ class HeadlessWindowSystem : public WindowSystem {
     void dispatchDueTimers();
     void settle();  // posted messages and paints until none is left
     [[nodiscard]] bool innermostModalEnded() const;
-    void defaultPaint(WindowId window);
-    LResult controlMessage(Window& w, std::uint32_t message, WParam wp, LParam lp, bool& handled);
+    void defaultPaint(const Window& w);
     void mouseMessage(std::uint32_t message, WParam flags);
     [[nodiscard]] WindowId mouseTarget() const;
     [[nodiscard]] std::vector<WindowId> radioGroupOf(WindowId button) const;

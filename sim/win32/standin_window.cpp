@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* kFrameClass = "Chrome_WidgetWin_1";
 constexpr const char* kPageClass = "Chrome_RenderWidgetHostHWND";
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockPeriodMs = 100;
 
 void registerClass(const char* name, WNDPROC procedure) {
     WNDCLASSEXA wc{};
@@ -53,6 +55,8 @@ StandInWindow::StandInWindow(BrowserStandIn& standIn, Point position, const std:
     ShowWindow(frame_, SW_SHOW);
     UpdateWindow(frame_);
     SetForegroundWindow(frame_);
+    lastTick_ = GetTickCount();
+    SetTimer(frame_, kClockTimer, kClockPeriodMs, nullptr);
 }
 
 StandInWindow::~StandInWindow() {
@@ -107,7 +111,14 @@ LRESULT StandInWindow::onFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         case WM_KEYDOWN:
             if (onKey(wParam)) return 0;
             break;
+        case WM_TIMER:
+            if (wParam == kClockTimer) {
+                onClockTick();
+                return 0;
+            }
+            break;
         case WM_DESTROY:
+            KillTimer(hwnd, kClockTimer);
             frame_ = nullptr;
             page_ = nullptr;
             PostQuitMessage(0);
@@ -147,6 +158,13 @@ LRESULT StandInWindow::onPage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void StandInWindow::onClockTick() {
+    const DWORD now = GetTickCount();
+    const DWORD elapsed = now - lastTick_;  // wraps like the counter
+    lastTick_ = now;
+    if (standIn_.passTime(elapsed)) refresh();
 }
 
 void StandInWindow::placePage() {

@@ -34,9 +34,13 @@ class StandInWindow {
     void placePage();
     bool onKey(WPARAM key);
 
+    // The game's clock follows the real one, so the other players move.
+    void onClockTick();
+
     BrowserStandIn& standIn_;
     HWND frame_ = nullptr;
     HWND page_ = nullptr;
+    DWORD lastTick_ = 0;
 };
 
 }  // namespace ardwyn::sim

@@ -52,7 +52,13 @@ TEST_F(OwnDialogOverGame, NeverClicksItselfReadsNothingWrongAndPlaysOnOnceMovedA
     WindowRect dialogRect;
     runDialog([&] {
         wait(4000);
+        settleWorker();
+        wait(1000);
         step([&] {
+            // Monitoring with AlwaysHint: the game area is known, so the status
+            // says so, but nothing read means no hint.
+            EXPECT_EQ(dlg().statusText(0), "Monitoring game...");
+            for (const Point& p : dlg().display.hintPoints()) EXPECT_EQ(p, Point::none());
             dialogRect = desk.windowRect(dlg().GetSafeHwnd());
             const WindowRect page = desk.windowRect(game->browser().pageArea());
             ASSERT_TRUE(dialogRect.left < page.right && page.left < dialogRect.right &&
@@ -66,6 +72,7 @@ TEST_F(OwnDialogOverGame, NeverClicksItselfReadsNothingWrongAndPlaysOnOnceMovedA
             step([&] { wrongReadings += readingIsEmptyOrTrue() ? 0 : 1; });
         }
         step([&] {
+            EXPECT_EQ(dlg().statusText(0), "Playing...");
             EXPECT_EQ(pressesInside(dialogRect), 0);
             EXPECT_EQ(wrongReadings, 0);
             EXPECT_EQ(game->turn(), 1);

@@ -223,6 +223,63 @@ TEST_F(Modal, ADialogLeftWithoutScriptEndsCancelled) {
     EXPECT_EQ(system.unscriptedModalEnds(), 1);
 }
 
+// A note window whose template is built here, not taken from the resources.
+ui::DialogTemplate noteTemplate() {
+    namespace cls = ui::control_class;
+    using namespace ui::styles;
+    ui::DialogTemplate d;
+    d.windowClass = "NoteWnd";
+    d.caption = "Note";
+    d.style = kDsModalFrame | kPopup | kCaption | kSysMenu;
+    d.units = {120, 60};
+    const auto control = [](int id, const char* className, std::uint32_t style,
+                            ui::DialogUnitBox units, const char* text) {
+        ui::ControlTemplate c;
+        c.id = id;
+        c.className = className;
+        c.style = kChild | kVisible | kTabStop | style;
+        c.units = units;
+        c.text = text;
+        return c;
+    };
+    d.controls = {control(7, cls::kEdit, kBorder, {7, 7, 106, 14}, "draft"),
+                  control(IDOK, cls::kButton, kBsDefPushButton, {63, 39, 50, 14}, "Keep")};
+    return d;
+}
+
+class NoteDialog : public CDialog {
+  public:
+    NoteDialog() : CDialog(noteTemplate()) {}
+    std::string note = "first words";
+
+  protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 7, note); }
+};
+
+TEST_F(Modal, InMemoryTemplateRunsLikeAResource) {
+    NoteDialog dialog;  // its template went out of scope with noteTemplate()
+    EXPECT_EQ(dialog.templateId(), 0);
+    std::string shownClass, shownTitle, shownText;
+    user.answerNextModal([&](CDialog& d) {
+        shownClass = desk.className(d.GetSafeHwnd(), 255);
+        shownTitle = desk.windowText(d.GetSafeHwnd(), 255);
+        shownText = d.GetDlgItemText(7);
+        d.SetDlgItemText(7, "second thoughts");
+        user.click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shownClass, "NoteWnd");
+    EXPECT_EQ(shownTitle, "Note");
+    EXPECT_EQ(shownText, "first words");  // OnInitDialog moved the value in
+    EXPECT_EQ(dialog.note, "second thoughts");
+    EXPECT_EQ(dialog.GetSafeHwnd(), kNoWindow);
+
+    // Modeless from the same template, and again modal afterwards.
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(system.windowText(dialog.GetSafeHwnd()), "Note");
+    EXPECT_EQ(dialog.DoModal(), -1);  // its window already exists
+}
+
 TEST_F(Modal, UnknownTemplateFailsWithoutAWindow) {
     CDialog dialog(4242);
     EXPECT_EQ(dialog.DoModal(), -1);

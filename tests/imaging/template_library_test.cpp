@@ -1,7 +1,9 @@
 #include "imaging/template_library.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -267,8 +269,10 @@ TEST_F(TemplateOverrides, UnusableFilesAreIgnoredWithOneMessageEach) {
 // A pipe would block the start for ever when opened; a folder cannot be read;
 // a huge picture must be refused by its header, before its pixels are read.
 TEST_F(TemplateOverrides, SpecialFilesAndHugePicturesAreRefusedUnread) {
+#ifndef _WIN32
     const std::string fifo = folder_ + "/995.bmp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
     std::filesystem::create_directory(folder_ + "/994.bmp");
     // Only the headers of a 16384 x 16384 picture: reading its pixels would
     // report a truncated file, checking the header first the wrong size.
@@ -278,11 +282,13 @@ TEST_F(TemplateOverrides, SpecialFilesAndHugePicturesAreRefusedUnread) {
     for (int at : {18, 22}) std::memcpy(huge.data() + at, &side, sizeof side);
     writeFile("157.bmp", huge);
 
-    const std::vector<std::string> expected = {
+    std::vector<std::string> expected = {
         folder_ + "/157.bmp: expected 12x20, found 16384x16384",
         folder_ + "/994.bmp: not a regular file",
-        folder_ + "/995.bmp: not a regular file",
     };
+#ifndef _WIN32
+    expected.push_back(folder_ + "/995.bmp: not a regular file");
+#endif
     EXPECT_EQ(library_.loadOverrides(folder_), expected);
     for (const int id : {157, 994, 995}) EXPECT_EQ(*library_.find(id), *original_.find(id)) << id;
 }

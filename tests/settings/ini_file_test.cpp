@@ -2,9 +2,11 @@
 // replacement on write, and robustness against odd content.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <climits>
 #include <cstdint>
@@ -83,6 +85,7 @@ TEST_F(IniFile, ReadOnlyFileIsRefusedAndKeptAsItWas) {
     EXPECT_EQ(fs::status(iniPath()).permissions(), fs::perms(0444));
 }
 
+#ifndef _WIN32  // POSIX file modes
 TEST_F(IniFile, SaveKeepsTheFilesPermissions) {
     for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
         writeBytes(iniPath(), "[A]\nk=1\n");
@@ -93,7 +96,9 @@ TEST_F(IniFile, SaveKeepsTheFilesPermissions) {
             << "mode " << std::oct << static_cast<unsigned>(mode);
     }
 }
+#endif
 
+#ifndef _WIN32  // POSIX folder modes
 TEST_F(IniFile, FolderThatTakesNoNewFileGetsAnInPlaceWrite) {
     if (::geteuid() == 0) GTEST_SKIP() << "a privileged user may add files to any folder";
     writeBytes(iniPath(), "[A]\nk=1\n");
@@ -103,7 +108,9 @@ TEST_F(IniFile, FolderThatTakesNoNewFileGetsAnInPlaceWrite) {
     EXPECT_TRUE(written);
     EXPECT_EQ(readBytes(iniPath()), "[A]\nk=2\n");
 }
+#endif
 
+#ifndef _WIN32  // inodes and POSIX file modes
 TEST_F(IniFile, InPlaceWriteKeepsTheFileItselfAndCutsItsTail) {
     writeBytes(iniPath(), "[A]\nk=a long old value\n");
     fs::permissions(iniPath(), fs::perms(0640));
@@ -119,6 +126,7 @@ TEST_F(IniFile, InPlaceWriteKeepsTheFileItselfAndCutsItsTail) {
     EXPECT_EQ(inode(), before);
     EXPECT_EQ(fs::status(iniPath()).permissions(), fs::perms(0640));
 }
+#endif
 
 TEST_F(IniFile, WriteIntoMissingFolderFails) {
     const std::string path = pathOf("absent/Marvolen.ini");
@@ -154,6 +162,7 @@ TEST_F(IniFile, AnUnwritableValueDoesNotBlockTheOthers) {
     EXPECT_EQ(readBytes(iniPath()), "[A]\nk=5\n[B]\nm=3\n[C]\nn=7\n");
 }
 
+#ifndef _WIN32  // fork
 std::string numbered(std::string name, int number) {
     name += std::to_string(number);
     return name;
@@ -195,7 +204,9 @@ TEST_F(IniFile, CopiesSavingAtOnceKeepEachOthersKeys) {
         }
     }
 }
+#endif
 
+#ifndef _WIN32  // symbolic links
 TEST_F(IniFile, WriteGoesThroughALinkToTheFile) {
     writeBytes(pathOf("real.ini"), "[A]\nk=1\n");
     fs::create_symlink(pathOf("real.ini"), iniPath());
@@ -203,6 +214,7 @@ TEST_F(IniFile, WriteGoesThroughALinkToTheFile) {
     EXPECT_TRUE(fs::is_symlink(iniPath()));
     EXPECT_EQ(readBytes(pathOf("real.ini")), "[A]\nk=2\n");
 }
+#endif
 
 TEST_F(IniFile, MegabyteLineIsReadAndKeptIntact) {
     const std::string longValue(1 << 20, 'x');

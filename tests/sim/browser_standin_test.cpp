@@ -94,6 +94,34 @@ TEST(BrowserStandIn, RecordsPressesTheGameMovesAndTheEnd) {
     EXPECT_EQ(got[10], "end turn=1 owned=42 score=4210");
 }
 
+TEST(BrowserStandIn, TheOthersMoveOnlyAsTimePasses) {
+    // Blue and Red hold half the map each; Blue is to fortify.
+    Scenario s = defaultScenario(ScreenKind::Board);
+    for (std::size_t i = 0; i < s.territories.size(); ++i) {
+        s.territories[i] = {static_cast<int>(i < 21 ? PlayerColour::Blue : PlayerColour::Red), 3};
+    }
+    s.phase = 3;
+    std::ostringstream record;
+    BrowserStandIn standIn(StandInOptions{}, s, &record);
+    const Rect button = *standIn.game().layout().phaseButton;
+    standIn.press({(button.left + button.right) / 2, (button.top + button.bottom) / 2},
+                  PressButton::Left);
+    ASSERT_EQ(standIn.game().phase(), 0) << "the others are to move\n" << record.str();
+
+    const std::size_t before = lines(record.str()).size();
+    EXPECT_FALSE(standIn.passTime(0));
+    (void)standIn.framePixels();  // a repaint alone moves nobody
+    EXPECT_EQ(standIn.game().phase(), 0);
+    EXPECT_EQ(lines(record.str()).size(), before);
+
+    EXPECT_TRUE(standIn.passTime(60000));
+    EXPECT_EQ(standIn.game().phase(), 1) << "the user's next turn\n" << record.str();
+    const std::vector<std::string> got = lines(record.str());
+    ASSERT_GT(got.size(), before);
+    EXPECT_EQ(got[before].rfind("move turn=2 ", 0), 0u) << got[before];
+    EXPECT_FALSE(standIn.passTime(10)) << "nothing is due while the user is to move";
+}
+
 TEST(BrowserStandIn, PageFollowsTheFrameAndResizesAreRecorded) {
     std::ostringstream record;
     StandInOptions options;
