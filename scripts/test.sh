@@ -21,8 +21,11 @@ scripts/wine-tests.sh
 echo "== ThreadSanitizer: threaded tests"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs"
+# The main job's fault and replay cases play whole games; under ThreadSanitizer
+# they take minutes each and add no threading the near-end game lacks.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --test-dir build/tsan -L 'board|app' --output-on-failure -j "$jobs"
+  ctest --test-dir build/tsan -L 'board|app' -E 'FaultSurvived|MainJobTest.OneSeed' \
+  --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer: all tests"
 cmake --preset asan >/dev/null
