@@ -21,12 +21,16 @@ constexpr Colour kFrameEdge = Colour::fromRgb(120, 124, 132);
 SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
     : desktop_(desktop), title_(options.title) {
     const Size page{std::max(options.pageSize.width, 1), std::max(options.pageSize.height, 1)};
+    open(WindowRect{options.topLeft.x, options.topLeft.y,
+                    options.topLeft.x + page.width + 2 * kBrowserBorder,
+                    options.topLeft.y + page.height + kBrowserTopFrame + kBrowserBorder});
+}
+
+void SimBrowser::open(const WindowRect& rect) {
     WindowSpec frame;
     frame.className = std::string(kBrowserClass);
-    frame.title = options.title;
-    frame.rect = WindowRect{options.topLeft.x, options.topLeft.y,
-                            options.topLeft.x + page.width + 2 * kBrowserBorder,
-                            options.topLeft.y + page.height + kBrowserTopFrame + kBrowserBorder};
+    frame.title = title_;
+    frame.rect = rect;
     frame.fill = kFrameGrey;
     frame_ = desktop_.createWindow(frame);
 
@@ -34,9 +38,8 @@ SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
     area.className = std::string(kPageAreaClass);
     area.title = "";
     area.parent = frame_;
-    area.rect = WindowRect{frame.rect.left + kBrowserBorder, frame.rect.top + kBrowserTopFrame,
-                           frame.rect.left + kBrowserBorder + page.width,
-                           frame.rect.top + kBrowserTopFrame + page.height};
+    area.rect = WindowRect{rect.left + kBrowserBorder, rect.top + kBrowserTopFrame,
+                           rect.right - kBrowserBorder, rect.bottom - kBrowserBorder};
     page_ = desktop_.createWindow(area);
 
     drawFrame();
@@ -48,6 +51,23 @@ SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
     desktop_.setMouseCallback(page_, [this](const SimMouseEvent& e) {
         if (e.down && e.button == ClickButton::Left && onClick_) onClick_(e.point);
     });
+    if (beforePaint_) installBeforePaint();
+}
+
+void SimBrowser::close() {
+    if (!isOpen()) return;
+    lastRect_ = desktop_.windowRect(frame_);
+    desktop_.destroyWindow(frame_);
+}
+
+bool SimBrowser::isOpen() const {
+    return desktop_.isWindow(frame_);
+}
+
+void SimBrowser::reopen() {
+    if (isOpen()) return;
+    open(lastRect_);
+    if (onReopened_) onReopened_();
 }
 
 SimBrowser::~SimBrowser() {
@@ -89,14 +109,20 @@ void SimBrowser::drawFrame() {
 }
 
 void SimBrowser::setBeforePaintCallback(std::function<void()> beforePaint) {
-    if (!beforePaint) {
+    beforePaint_ = std::move(beforePaint);
+    installBeforePaint();
+}
+
+void SimBrowser::installBeforePaint() {
+    if (!beforePaint_) {
         desktop_.setPaintCallback(page_, nullptr);
         return;
     }
-    desktop_.setPaintCallback(page_, [hook = std::move(beforePaint)](Image&) { hook(); });
+    desktop_.setPaintCallback(page_, [this](Image&) { beforePaint_(); });
 }
 
 void SimBrowser::showPage(const Image& page) {
+    if (!isOpen()) return;
     const Size size = pageSize();
     Image canvas(size.width, size.height, colours::white);
     paste(canvas, page, {0, 0});

@@ -64,7 +64,18 @@ class SimBrowser {
     // or restack windows.
     void setBeforePaintCallback(std::function<void()> beforePaint);
 
+    // The user closes the browser, and opens the game again where it was:
+    // new windows, with the page shown anew (onReopened).
+    void close();
+    void reopen();
+    [[nodiscard]] bool isOpen() const;
+    void setReopenedCallback(std::function<void()> onReopened) {
+        onReopened_ = std::move(onReopened);
+    }
+
   private:
+    void open(const WindowRect& rect);
+    void installBeforePaint();
     void layOut();
     void drawFrame();
 
@@ -72,8 +83,11 @@ class SimBrowser {
     std::string title_;
     WindowId frame_ = kNoWindow;
     WindowId page_ = kNoWindow;
+    WindowRect lastRect_;
     PageClick onClick_;
     PageResized onResized_;
+    std::function<void()> beforePaint_;
+    std::function<void()> onReopened_;
 };
 
 }  // namespace ardwyn::sim

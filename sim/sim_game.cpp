@@ -80,6 +80,7 @@ SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
         scenario_.pageSize = size;
         redraw();
     });
+    browser_.setReopenedCallback([this] { browser_.showPage(shown_); });
     // Every capture of the page first catches up with the clock.
     browser_.setBeforePaintCallback([this] {
         update();

@@ -49,7 +49,7 @@ int usage() {
            "Plays whole games of the simulated site with the assistant, checks every\n"
            "reading pass and every click against the game's truth, and prints a summary.\n"
            "Opponent kinds: random, greedy, planner. Faults: covered, moved, resized,\n"
-           "minimised, front, held, dialog. The output folder (default ardwyn-sim-out)\n"
+           "minimised, front, held, dialog, reopened. The output folder (default ardwyn-sim-out)\n"
            "receives PNG snapshots, report.html and the capture of every misread.\n"
            "Exit status 1 on any misread, misdirected click or stall.\n";
     return 2;

@@ -15,7 +15,7 @@ constexpr FaultName kNames[] = {
     {FaultKind::Covered, "covered"},          {FaultKind::Moved, "moved"},
     {FaultKind::ResizedOnePixel, "resized"},  {FaultKind::MinimisedRestored, "minimised"},
     {FaultKind::OtherWindowInFront, "front"}, {FaultKind::ButtonHeld, "held"},
-    {FaultKind::DialogOverPage, "dialog"},
+    {FaultKind::DialogOverPage, "dialog"},    {FaultKind::ClosedReopened, "reopened"},
 };
 
 // An editor window, titled and large, as a user's desktop has them.
@@ -52,7 +52,8 @@ void DesktopFaults::start(FaultKind kind) {
     end();
     running_ = kind;
     startedAt_ = desktop_.tickCount();
-    const WindowRect browser = desktop_.windowRect(browser_);
+    const WindowId window = browser_.window();
+    const WindowRect browser = desktop_.windowRect(window);
     switch (kind) {
         case FaultKind::Covered:
             other_ = openOtherWindow(desktop_, WindowRect{browser.left - 10, browser.top - 10,
@@ -60,13 +61,13 @@ void DesktopFaults::start(FaultKind kind) {
             desktop_.setForegroundWindow(other_);
             break;
         case FaultKind::Moved:
-            desktop_.move(browser_, Point{browser.left + 30, browser.top + 20});
+            desktop_.move(window, Point{browser.left + 30, browser.top + 20});
             break;
         case FaultKind::ResizedOnePixel:
-            desktop_.resize(browser_, Size{browser.width() - 1, browser.height()});
+            desktop_.resize(window, Size{browser.width() - 1, browser.height()});
             break;
         case FaultKind::MinimisedRestored:
-            desktop_.setMinimised(browser_, true);
+            desktop_.setMinimised(window, true);
             break;
         case FaultKind::OtherWindowInFront:
             other_ = openOtherWindow(desktop_, WindowRect{browser.right + 40, browser.top,
@@ -84,6 +85,9 @@ void DesktopFaults::start(FaultKind kind) {
                               Point{browser.right - dialogRect_.width(), browser.bottom - 200});
                 desktop_.raiseToTop(dialog_);
             }
+            break;
+        case FaultKind::ClosedReopened:
+            browser_.close();
             break;
     }
     // The instant faults are over as soon as they happened.
@@ -103,7 +107,11 @@ void DesktopFaults::end() {
             other_ = kNoWindow;
             break;
         case FaultKind::MinimisedRestored:
-            desktop_.setMinimised(browser_, false);
+            desktop_.setMinimised(browser_.window(), false);
+            break;
+        case FaultKind::ClosedReopened:
+            browser_.reopen();
+            desktop_.setForegroundWindow(browser_.window());
             break;
         case FaultKind::ButtonHeld:
             desktop_.setPhysicalButtonDown(PhysicalButton::Left, false);

@@ -2,7 +2,8 @@
 // Faults a user's desktop throws at the assistant, injected on the simulated
 // desktop through its ordinary window calls: another window over the game,
 // the browser moved, resized by a pixel, minimised, another window in front,
-// the primary button held, the assistant's own dialog over the page. Each
+// the primary button held, the assistant's own dialog over the page, the
+// browser closed and opened again. Each
 // fault starts, lasts a while on the virtual clock and ends by itself.
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "sim/sim_browser.h"
 
 namespace ardwyn {
 
@@ -22,6 +24,7 @@ enum class FaultKind {
     OtherWindowInFront,  // another window, clear of the page, brought to the front
     ButtonHeld,          // the user holds the primary button still for a few seconds
     DialogOverPage,      // the assistant's dialog moved over part of the page for a while
+    ClosedReopened,      // the browser closed for a while, then the game opened again
 };
 
 inline constexpr FaultKind kAllFaults[] = {FaultKind::Covered,
@@ -30,9 +33,11 @@ inline constexpr FaultKind kAllFaults[] = {FaultKind::Covered,
                                            FaultKind::MinimisedRestored,
                                            FaultKind::OtherWindowInFront,
                                            FaultKind::ButtonHeld,
-                                           FaultKind::DialogOverPage};
+                                           FaultKind::DialogOverPage,
+                                           FaultKind::ClosedReopened};
 
-// Command-line names: covered, moved, resized, minimised, front, held, dialog.
+// Command-line names: covered, moved, resized, minimised, front, held, dialog,
+// reopened.
 [[nodiscard]] std::string_view faultName(FaultKind kind);
 [[nodiscard]] std::optional<FaultKind> parseFault(std::string_view name);
 
@@ -41,7 +46,8 @@ class DesktopFaults {
     // How long a lasting fault lasts, in virtual milliseconds.
     static constexpr std::uint32_t kDurationMs = 5000;
 
-    DesktopFaults(SimDesktop& desktop, WindowId browser) : desktop_(desktop), browser_(browser) {}
+    DesktopFaults(SimDesktop& desktop, sim::SimBrowser& browser)
+        : desktop_(desktop), browser_(browser) {}
     ~DesktopFaults();
     DesktopFaults(const DesktopFaults&) = delete;
     DesktopFaults& operator=(const DesktopFaults&) = delete;
@@ -61,7 +67,7 @@ class DesktopFaults {
 
   private:
     SimDesktop& desktop_;
-    WindowId browser_;
+    sim::SimBrowser& browser_;
     WindowId dialog_ = kNoWindow;
     std::optional<FaultKind> running_;
     std::uint32_t startedAt_ = 0;

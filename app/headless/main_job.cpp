@@ -108,7 +108,7 @@ class Harness {
           desk_(desk),
           game_(game),
           user_(user),
-          faults_(desk, game.browser().window()) {
+          faults_(desk, game.browser()) {
         desk_.beforePress = [this](Point p) { beforePress(p); };
         desk_.afterPress = [this] { afterPress(); };
     }

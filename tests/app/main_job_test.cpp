@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{FaultKind::Covered, false}, FaultCase{FaultKind::OtherWindowInFront, false},
         FaultCase{FaultKind::Moved, false}, FaultCase{FaultKind::ResizedOnePixel, false},
         // A play tick without a game window switches auto-play off.
-        FaultCase{FaultKind::MinimisedRestored, true},
+        FaultCase{FaultKind::MinimisedRestored, true}, FaultCase{FaultKind::ClosedReopened, true},
         // The pointer-hold rule hands control back to the user after three seconds.
         FaultCase{FaultKind::ButtonHeld, true}, FaultCase{FaultKind::DialogOverPage, false}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
