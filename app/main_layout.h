@@ -3,8 +3,8 @@
 // high-resolution enlargement of the window and preview panel, and the
 // collapse distance.
 
-#include "imaging/point.h"
-#include "imaging/rect.h"
+#include "base/point.h"
+#include "base/rect.h"
 
 namespace ardwyn {
 

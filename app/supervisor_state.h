@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "base/point.h"
+#include "base/window_id.h"
 #include "framework/window_system.h"
-#include "imaging/point.h"
-#include "platform/window_id.h"
 
 namespace ardwyn {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/window_id.h"
 #include "platform/platform.h"
-#include "platform/window_id.h"
 
 namespace ardwyn {
 

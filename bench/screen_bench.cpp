@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/random.h"
 #include "board/board_state.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"

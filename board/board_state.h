@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/point.h"
 #include "board/territory.h"
-#include "imaging/point.h"
 
 namespace ardwyn {
 

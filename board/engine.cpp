@@ -4,7 +4,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/random.h"
+#include "base/random.h"
 
 namespace ardwyn {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "base/point.h"
 #include "board/board_state.h"
 #include "board/element_flags.h"
-#include "imaging/point.h"
 
 namespace ardwyn {
 

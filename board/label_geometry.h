@@ -9,10 +9,10 @@
 #include <array>
 #include <optional>
 
+#include "base/colour.h"
+#include "base/point.h"
+#include "base/rect.h"
 #include "board/territory.h"
-#include "imaging/colour.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 
 namespace ardwyn::label_geometry {
 

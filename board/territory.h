@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "imaging/point.h"
+#include "base/point.h"
 
 namespace ardwyn {
 

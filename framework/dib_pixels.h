@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 
 namespace ardwyn {
 

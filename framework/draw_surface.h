@@ -6,8 +6,8 @@
 
 #include <string_view>
 
+#include "base/point.h"
 #include "framework/draw_types.h"
-#include "imaging/point.h"
 
 namespace ardwyn {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "imaging/colour.h"
-#include "imaging/window_rect.h"
+#include "base/colour.h"
+#include "base/window_rect.h"
 
 namespace ardwyn {
 

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/window_id.h"
+#include "base/window_id.h"
 
 namespace ardwyn {
 

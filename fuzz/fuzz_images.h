@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
 
 namespace ardwyn::fuzz {
 

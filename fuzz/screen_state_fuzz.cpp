@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/random.h"
 #include "board/board_state.h"
 #include "fuzz/fuzz_images.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/capture.h"
 #include "screen/game_screen.h"

@@ -2,9 +2,9 @@
 // Where the window-level searches and the number reader take their pixels
 // from: a crop of the latest capture of a window (screen/capture.h).
 
+#include "base/rect.h"
+#include "base/window_id.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
-#include "platform/window_id.h"
 
 namespace ardwyn {
 

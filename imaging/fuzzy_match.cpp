@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 #include "imaging/match_kernels.h"
 #include "imaging/primitives.h"
 

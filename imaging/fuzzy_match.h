@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
+#include "base/point.h"
 #include "imaging/image.h"
 #include "imaging/match_search.h"
-#include "imaging/point.h"
 
 namespace ardwyn {
 

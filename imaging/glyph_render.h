@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/point.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
 
 namespace ardwyn {
 

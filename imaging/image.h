@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "imaging/colour.h"
-#include "imaging/point.h"
+#include "base/colour.h"
+#include "base/point.h"
 
 namespace ardwyn {
 

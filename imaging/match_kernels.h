@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define ARDWYN_MATCH_SSE2 1

@@ -9,8 +9,8 @@
 // against the whole template in row-major order. Probe choice only affects
 // speed, never the answer. Everything lives on the stack: no allocation.
 
+#include "base/point.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
 
 namespace ardwyn {
 

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/point.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 
 namespace ardwyn {
 

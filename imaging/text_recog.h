@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/rect.h"
+#include "base/window_id.h"
 #include "imaging/crop_source.h"
 #include "imaging/glyph_library.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
-#include "platform/window_id.h"
 
 namespace ardwyn {
 

@@ -4,13 +4,13 @@
 // TemplateLibrary; points come back in the window's coordinates. The point
 // out-arguments are written only on success.
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/point.h"
+#include "base/rect.h"
+#include "base/window_id.h"
 #include "imaging/crop_source.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 #include "imaging/template_library.h"
-#include "platform/window_id.h"
 
 namespace ardwyn {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/random.h"
+#include "base/random.h"
 #include "screen/window_queries.h"
 
 namespace ardwyn {

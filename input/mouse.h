@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "imaging/point.h"
-#include "imaging/rect.h"
+#include "base/point.h"
+#include "base/rect.h"
 #include "platform/platform.h"
 #include "platform/primary_button.h"  // isPrimaryButtonDown
 

@@ -6,10 +6,10 @@
 // the same on every compiler and platform; everything clips to the image and
 // takes inclusive rectangles.
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/point.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 
 namespace ardwyn::paint {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/point.h"
+#include "base/rect.h"
+#include "base/window_id.h"
+#include "base/window_rect.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
-#include "imaging/window_rect.h"
-#include "platform/window_id.h"
 
 namespace ardwyn {
 

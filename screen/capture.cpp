@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 #include "imaging/primitives.h"
 
 namespace ardwyn {

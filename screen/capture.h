@@ -8,9 +8,9 @@
 // rectangle inclusively, so it is one pixel wider and taller than the
 // rectangle's outer width and height.
 
+#include "base/rect.h"
 #include "imaging/crop_source.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
 #include "platform/platform.h"
 
 namespace ardwyn {

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 #include "imaging/template_ids.h"
 #include "imaging/window_ops.h"
 #include "screen/game_screen.h"

@@ -18,9 +18,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/point.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 #include "imaging/template_library.h"
 #include "imaging/text_recog.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 // game is read as the game; a pass that would read the assistant's own
 // pixels gives up instead.
 
-#include "imaging/rect.h"
+#include "base/rect.h"
 #include "platform/platform.h"
 
 namespace ardwyn {

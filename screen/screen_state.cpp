@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/random.h"
 #include "board/board_state.h"
 #include "imaging/primitives.h"
 #include "imaging/template_ids.h"
 #include "imaging/window_ops.h"
 #include "platform/primary_button.h"
-#include "platform/random.h"
 #include "screen/game_screen.h"
 #include "screen/own_window_cover.h"
 #include "settings/settings.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "imaging/point.h"
+#include "base/point.h"
 #include "platform/platform.h"
 
 namespace ardwyn {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
 #include "sim/scenario.h"
 
 namespace ardwyn::sim {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/point.h"
+#include "base/rect.h"
 #include "board/territory.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 #include "sim/scenario.h"
 
 namespace ardwyn::sim {

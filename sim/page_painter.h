@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/point.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 #include "painting/painter.h"
 
 namespace ardwyn::sim {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <random>
 
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
 
 namespace ardwyn::sim {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/point.h"
 #include "board/territory.h"
-#include "imaging/point.h"
 
 namespace ardwyn::sim {
 

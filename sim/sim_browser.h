@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "base/point.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/scenario.h"
 

@@ -31,8 +31,8 @@
 #include <random>
 #include <vector>
 
+#include "base/point.h"
 #include "board/territory.h"
-#include "imaging/point.h"
 #include "sim/page_layout.h"
 #include "sim/rules/game.h"
 #include "sim/scenario.h"

@@ -15,11 +15,11 @@
 #include <array>
 #include <vector>
 
+#include "base/point.h"
+#include "base/rect.h"
 #include "board/element_flags.h"
 #include "framework/controls.h"
 #include "framework/gdi.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 #include "ui/trans_bmp.h"
 
 namespace ardwyn {

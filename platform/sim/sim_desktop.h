@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 #include "imaging/image.h"
 #include "platform/platform.h"
 

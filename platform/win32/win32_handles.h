@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/window_id.h"
+#include "base/window_id.h"
 
 namespace ardwyn::win32 {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "imaging/point.h"
-#include "imaging/window_rect.h"
+#include "base/point.h"
+#include "base/window_rect.h"
 
 namespace ardwyn::ui {
 

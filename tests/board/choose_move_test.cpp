@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "board_fixture.h"
-#include "platform/random.h"
 
 namespace ardwyn {
 namespace {

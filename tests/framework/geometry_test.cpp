@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/rect.h"
+#include "base/window_rect.h"
 #include "framework/dib_pixels.h"
-#include "imaging/rect.h"
-#include "imaging/window_rect.h"
 #include "resources/ui/dialog_template.h"
 
 namespace ardwyn {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "board/board_state.h"
 #include "board/engine.h"
 #include "imaging/template_library.h"
 #include "input/click_executor.h"
-#include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"

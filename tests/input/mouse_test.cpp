@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "base/random.h"
 #include "input/mouse.h"
-#include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace ardwyn {

@@ -13,10 +13,10 @@
 #include <random>
 #include <utility>
 
+#include "base/random.h"
 #include "board/board_state.h"
 #include "imaging/template_ids.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"

@@ -10,11 +10,11 @@
 #include <random>
 #include <vector>
 
+#include "base/random.h"
 #include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "sim/game_renderer.h"
 #include "sim/sim_game.h"
 #include "sim_test_support.h"

@@ -6,9 +6,9 @@
 
 #include <random>
 
+#include "base/random.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "sim/game_renderer.h"
 #include "sim/page_painter.h"
 #include "sim/realism.h"

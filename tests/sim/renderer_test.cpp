@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "board/label_geometry.h"
 #include "imaging/primitives.h"
 #include "imaging/template_ids.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "screen/capture.h"
 #include "sim/game_renderer.h"
 #include "sim/page_layout.h"

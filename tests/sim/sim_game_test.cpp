@@ -7,13 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "base/random.h"
 #include "board/board_fixture.h"
 #include "board/engine.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
 #include "input/click_executor.h"
 #include "input/mouse.h"
-#include "platform/random.h"
 #include "screen/window_queries.h"
 #include "sim/sim_game.h"
 #include "sim_test_support.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "imaging/colour.h"
-#include "imaging/window_rect.h"
-#include "platform/window_id.h"
+#include "base/colour.h"
+#include "base/window_id.h"
+#include "base/window_rect.h"
 
 namespace ardwyn::test {
 

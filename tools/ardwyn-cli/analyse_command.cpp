@@ -8,11 +8,11 @@
 #include <optional>
 #include <ostream>
 
+#include "base/random.h"
 #include "board/board_state.h"
 #include "board/engine.h"
 #include "imaging/bmp.h"
 #include "imaging/template_library.h"
-#include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/point.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/point.h"
-#include "imaging/rect.h"
 
 namespace ardwyn::cli {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
+#include "base/rect.h"
 #include "imaging/image.h"
-#include "imaging/rect.h"
 #include "painting/painter.h"
 
 namespace ardwyn::templategen {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 #include "imaging/image.h"
 
 namespace ardwyn::templategen {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "imaging/colour.h"
+#include "base/colour.h"
 #include "imaging/image.h"
 
 namespace ardwyn::uigen {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "imaging/point.h"
-#include "imaging/rect.h"
+#include "base/point.h"
+#include "base/rect.h"
 
 namespace ardwyn {
 

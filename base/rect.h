@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "imaging/point.h"
+#include "base/point.h"
 
 namespace ardwyn {
 
