@@ -207,11 +207,6 @@ int SimGame::score() const {
     return ownedBy(scenario_.colour) * 100 + conquered_ * 10;
 }
 
-int SimGame::winner() const {
-    const int seat = game_.winner();
-    return seat >= 0 ? game_.colourOf(seat) : 0;
-}
-
 void SimGame::setBoard(const std::array<TerritoryLook, kTerritoryCount>& board) {
     rules::Territories territories{};
     for (std::size_t i = 0; i < board.size(); ++i) {

@@ -141,7 +141,6 @@ class SimGame : private TableGame {
     // moves, the site's timed events and late redraws. Every press and every
     // capture of the page does this first.
     void update();
-    void catchUp() { update(); }
     [[nodiscard]] const CapturedPage& lastCaptured() const { return captured_; }
     // Plays the other players' moves until the user is to move or the game
     // is over, whatever the clock says (tests).
@@ -169,9 +168,7 @@ class SimGame : private TableGame {
   private:
     // TableGame: what the site asks of the game and tells it. The other
     // players' moves are timed by the game itself.
-    [[nodiscard]] bool gameRunning() const override { return stage_ == GameStage::Playing; }
     [[nodiscard]] bool gameOver() const override { return stage_ == GameStage::Over; }
-    [[nodiscard]] int winner() const override;
     [[nodiscard]] int score() const override;
     void startGame(const Seating& seating) override;
     void leaveGame() override { stage_ = GameStage::Lobby; }

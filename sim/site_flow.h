@@ -80,10 +80,7 @@ struct SiteOptions {
 class TableGame {
   public:
     virtual ~TableGame() = default;
-    [[nodiscard]] virtual bool gameRunning() const = 0;
     [[nodiscard]] virtual bool gameOver() const = 0;
-    // The winner's colour number, 0 while nobody has won.
-    [[nodiscard]] virtual int winner() const = 0;
     [[nodiscard]] virtual int score() const = 0;
     virtual void startGame(const Seating& seating) = 0;
     // The user left the finished game's table.

@@ -181,12 +181,12 @@ TEST_F(RealismTest, LateRedrawsFollowTheVirtualClock) {
     options.userSeat = 0;
     SimGame game(desk, options);
     desk.advance(1000);
-    game.catchUp();
+    game.update();
     const Image before = desk.canvas(game.browser().pageArea());
     game.showLobby(ScreenKind::Play);
     EXPECT_EQ(desk.canvas(game.browser().pageArea()), before);
     desk.advance(150);
-    game.catchUp();
+    game.update();
     const Image half = desk.canvas(game.browser().pageArea());
     EXPECT_NE(half, before);
     const int h = half.height();
@@ -194,7 +194,7 @@ TEST_F(RealismTest, LateRedrawsFollowTheVirtualClock) {
         EXPECT_EQ(half.pixel(x, h - 1), before.pixel(x, h - 1));
     }
     desk.advance(150);
-    game.catchUp();
+    game.update();
     const Image after = desk.canvas(game.browser().pageArea());
     EXPECT_NE(after, half);
     Scenario lobby = game.scenario();
@@ -218,7 +218,7 @@ TEST_F(RealismTest, ABattleFlashesOverBothLabelsBeforeTheResult) {
     const Image flash = desk.canvas(game.browser().pageArea());
     EXPECT_EQ(flash.pixel(centre.x, centre.y), Colour::fromRgb(255, 236, 150));
     desk.advance(300);
-    game.catchUp();
+    game.update();
     const Image result = desk.canvas(game.browser().pageArea());
     EXPECT_NE(result.pixel(centre.x, centre.y), Colour::fromRgb(255, 236, 150));
     Scenario s = game.scenario();
