@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -16,30 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/headless/command_line.h"
 #include "app/headless/main_job.h"
 #include "app/headless/run_report.h"
 #include "sim/rules/opponents.h"
 
 namespace {
 
-bool parseNumber(std::string_view text, long long low, long long high, long long& value) {
-    long long v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
-    value = v;
-    return true;
-}
-
-std::vector<std::string> splitList(std::string_view text) {
-    std::vector<std::string> items;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        items.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return items;
-}
+using ardwyn::command_line::parseNumber;
+using ardwyn::command_line::splitList;
 
 int usage() {
     std::cerr
@@ -87,7 +71,7 @@ int main(int argc, char** argv) {
             options.maxTurns = static_cast<int>(n);
         } else if (arg == "--opponents" && hasValue) {
             options.opponents.clear();
-            for (const std::string& name : splitList(argv[++i])) {
+            for (const std::string_view name : splitList(argv[++i])) {
                 const auto kind = ardwyn::sim::rules::parseOpponentKind(name);
                 if (!kind) return usage();
                 options.opponents.push_back(*kind);
@@ -105,7 +89,7 @@ int main(int argc, char** argv) {
             } else if (value == "random") {
                 randomFaults = true;
             } else if (value != "none") {
-                for (const std::string& name : splitList(value)) {
+                for (const std::string_view name : splitList(value)) {
                     const auto kind = ardwyn::parseFault(name);
                     if (!kind) return usage();
                     options.faults.push_back(*kind);

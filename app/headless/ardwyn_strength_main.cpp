@@ -5,37 +5,21 @@
 //   ardwyn-strength [--seeds N] [--players 2,3,..] [--opponents K,..]
 //                   [--first-seed S] [--check N]
 
-#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/headless/command_line.h"
 #include "app/headless/strength.h"
 
 namespace {
 
 namespace rules = ardwyn::sim::rules;
 
-bool parseNumber(std::string_view text, long long low, long long high, long long& value) {
-    long long v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
-    value = v;
-    return true;
-}
-
-std::vector<std::string_view> splitList(std::string_view text) {
-    std::vector<std::string_view> items;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        items.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return items;
-}
+using ardwyn::command_line::parseNumber;
+using ardwyn::command_line::splitList;
 
 int usage() {
     std::cerr << "usage: ardwyn-strength [--seeds N] [--players 2,3,..] [--opponents K,..]\n"
