@@ -205,23 +205,22 @@ main=$(window_of "$main_title")
 sleep 2 # the first monitor tick writes the status line
 shoot "$main" "$docs/main-expanded.png"
 
-# Options > Program options, then Esc.
-xdotool mousemove --window "$main" 25 31 click 1
-sleep 0.7
-xdotool mousemove --window "$main" 45 51 click 1
-options=$(window_of "Program options")
-shoot "$options" "$docs/options.png"
-xdotool key Escape
-sleep 1.5
+# Opens the menu at MENU_X, takes its first item, shoots the dialog titled
+# TITLE into FILE, then closes it with Esc.
+menu_dialog_shot() {
+    local menu_x=$1 title=$2 file=$3
+    xdotool mousemove --window "$main" "$menu_x" 31 click 1
+    sleep 0.7
+    xdotool mousemove --window "$main" $((menu_x + 20)) 51 click 1
+    local window
+    window=$(window_of "$title") # a dialog that never shows stops the script
+    shoot "$window" "$file"
+    xdotool key Escape
+    sleep 1.5
+}
 
-# Help > About Ardwyn, then Esc.
-xdotool mousemove --window "$main" 110 31 click 1
-sleep 0.7
-xdotool mousemove --window "$main" 130 51 click 1
-about=$(window_of "About Ardwyn")
-shoot "$about" "$docs/about.png"
-xdotool key Escape
-sleep 1.5
+menu_dialog_shot 25 "Program options" "$docs/options.png"  # Options > Program options
+menu_dialog_shot 110 "About Ardwyn" "$docs/about.png"      # Help > About Ardwyn
 
 # Collapse, with the button at its place.
 xdotool mousemove --window "$main" 167 325 click 1
