@@ -492,7 +492,8 @@ void SimGame::redraw() {
 
     const std::uint32_t t = now();
     const Image* newest = pending_.newest();
-    const Image before = newest != nullptr ? *newest : shown_;
+    // Not a copy: the queue only appends below, which leaves its frames in place.
+    const Image& before = newest != nullptr ? *newest : shown_;
     std::uint32_t start = t;
     if (battleFrom_ != 0 && r.battleAnimationMs > 0 && before.width() == page.width() &&
         before.height() == page.height()) {
