@@ -21,6 +21,8 @@ class BitmapStore {
     [[nodiscard]] virtual Image pixels() const = 0;
     // Replaces the pixels; an image of another size is refused.
     virtual bool setPixels(const Image& image) = 0;
+    // The pixels to draw on in place, for a store kept as an Image; null otherwise.
+    [[nodiscard]] virtual Image* drawnImage() { return nullptr; }
 };
 
 // A bitmap held as an Image: the headless backend's bitmaps, and any bitmap
@@ -38,8 +40,7 @@ class ImageBitmap : public BitmapStore {
         return true;
     }
 
-    // The pixels drawn on in place.
-    [[nodiscard]] Image& image() { return image_; }
+    [[nodiscard]] Image* drawnImage() override { return &image_; }
 
   private:
     Image image_;

@@ -117,4 +117,10 @@ namespace ardwyn::sim {
     return showsBoard(s.screen) && !showsPanel(s.screen) && s.phase >= 1 && s.phase <= 3;
 }
 
+// The count a territory's label shows: a count wider than the label's
+// count field is not drawn, and an empty field reads as 0.
+[[nodiscard]] inline int expectedArmies(const TerritoryLook& t) {
+    return t.armies >= 0 && armiesFit(t.armies) ? t.armies : 0;
+}
+
 }  // namespace ardwyn::sim

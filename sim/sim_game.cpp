@@ -541,9 +541,12 @@ void SimGame::disturbWindow() {
     const WindowId frame = browser_.window();
     if (r.windowMovePercent > 0 && static_cast<int>(realism_() % 100u) < r.windowMovePercent) {
         const WindowRect f = desktop_.windowRect(frame);
-        const int dx = static_cast<int>(realism_() % 25u) - 12;
-        const int dy = static_cast<int>(realism_() % 25u) - 12;
-        desktop_.move(frame, Point{std::max(f.left + dx, 0), std::max(f.top + dy, 0)});
+        const Point nudge{static_cast<int>(realism_() % 25u) - 12,
+                          static_cast<int>(realism_() % 25u) - 12};
+        const Point to{std::max(f.left + nudge.x - nudge_.x, 0),
+                       std::max(f.top + nudge.y - nudge_.y, 0)};
+        nudge_ = {nudge_.x + to.x - f.left, nudge_.y + to.y - f.top};
+        desktop_.move(frame, to);
     }
     if (cover_ == kNoWindow) return;
     if (desktop_.isVisible(cover_)) {

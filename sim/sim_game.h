@@ -204,6 +204,9 @@ class SimGame : private TableGame {
     Scenario shownLook_;
     CapturedPage captured_;
     WindowId cover_ = kNoWindow;
+    // How far the realism knob has nudged the browser from where it would
+    // be; each nudge picks a new offset, so the window never wanders off.
+    Point nudge_{0, 0};
     // The battle to animate with the next redraw: attacker and defender.
     int battleFrom_ = 0;
     int battleTo_ = 0;

@@ -60,11 +60,15 @@ void DesktopFaults::start(FaultKind kind) {
                                                           browser.right + 10, browser.bottom + 10});
             desktop_.setForegroundWindow(other_);
             break;
-        case FaultKind::Moved:
-            desktop_.move(window, Point{browser.left + 30, browser.top + 20});
+        case FaultKind::Moved: {
+            const int sign = movedAway_ ? -1 : 1;
+            desktop_.move(window, Point{browser.left + sign * 30, browser.top + sign * 20});
+            movedAway_ = !movedAway_;
             break;
+        }
         case FaultKind::ResizedOnePixel:
-            desktop_.resize(window, Size{browser.width() - 1, browser.height()});
+            desktop_.resize(window, Size{browser.width() + (narrowed_ ? 1 : -1), browser.height()});
+            narrowed_ = !narrowed_;
             break;
         case FaultKind::MinimisedRestored:
             desktop_.setMinimised(window, true);

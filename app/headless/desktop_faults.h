@@ -18,8 +18,8 @@ namespace ardwyn {
 
 enum class FaultKind {
     Covered,             // another window over the whole browser, in front, for a while
-    Moved,               // the browser moved by (30, 20)
-    ResizedOnePixel,     // the browser one pixel narrower
+    Moved,               // the browser moved by (30, 20), or back the next time
+    ResizedOnePixel,     // the browser one pixel narrower, or as wide again the next time
     MinimisedRestored,   // the browser minimised for a while, then restored
     OtherWindowInFront,  // another window, clear of the page, brought to the front
     ButtonHeld,          // the user holds the primary button still for a few seconds
@@ -74,6 +74,10 @@ class DesktopFaults {
     std::uint32_t endedAt_ = 0;
     WindowId other_ = kNoWindow;
     WindowRect dialogRect_{};
+    // The instant faults go there and back, so that a long run's browser
+    // does not wander across the screen (and under the assistant's dialog).
+    bool movedAway_ = false;
+    bool narrowed_ = false;
 };
 
 }  // namespace ardwyn

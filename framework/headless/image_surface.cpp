@@ -73,12 +73,12 @@ StretchMode ImageSurface::setStretchMode(StretchMode mode) {
 
 Image* ImageSurface::target() const {
     if (canvas_ != nullptr) return canvas_;
-    auto* store = bitmap_ != nullptr ? dynamic_cast<ImageBitmap*>(bitmap_->store()) : nullptr;
-    return store != nullptr ? &store->image() : nullptr;
+    // Called for every pixel drawn: a virtual call, not a type check.
+    BitmapStore* store = bitmap_ != nullptr ? bitmap_->store() : nullptr;
+    return store != nullptr ? store->drawnImage() : nullptr;
 }
 
-Colour ImageSurface::read(int x, int y) const {
-    const Image* image = target();
+Colour ImageSurface::read(const Image* image, int x, int y) const {
     if (image == nullptr) return colours::black;
     if (canvas_ != nullptr && !inside({0, 0, clientSize_.width, clientSize_.height}, x, y))
         return colours::black;
@@ -86,23 +86,39 @@ Colour ImageSurface::read(int x, int y) const {
     return image->contains(ix, iy) ? image->pixel(ix, iy) : colours::black;
 }
 
-Colour ImageSurface::convertFrom(const ImageSurface& source, Colour c) const {
-    const bool from = source.monochrome(), to = monochrome();
-    if (from == to) return c;
-    if (to) return c == source.bk_ ? colours::white : colours::black;
+Colour ImageSurface::convert(bool fromMonochrome, bool toMonochrome, Colour sourceBk,
+                             Colour c) const {
+    if (fromMonochrome == toMonochrome) return c;
+    if (toMonochrome) return c == sourceBk ? colours::white : colours::black;
     return c == colours::white ? bk_ : text_;
 }
 
-void ImageSurface::write(int x, int y, Colour c, RasterOp rop) {
-    Image* image = target();
+void ImageSurface::write(Image* image, bool mono, int x, int y, Colour c, RasterOp rop) {
     if (image == nullptr) return;
     if (canvas_ != nullptr && !inside({0, 0, clientSize_.width, clientSize_.height}, x, y)) return;
     if (clipped_ && !inside(clip_, x, y)) return;
     const int ix = x + origin_.x, iy = y + origin_.y;
     if (!image->contains(ix, iy)) return;
     Colour result = combine(c, image->pixel(ix, iy), rop);
-    if (monochrome()) result = result == colours::black ? colours::black : colours::white;
+    if (mono) result = result == colours::black ? colours::black : colours::white;
     image->setPixel(ix, iy, result);
+}
+
+void ImageSurface::write(int x, int y, Colour c, RasterOp rop) {
+    write(target(), monochrome(), x, y, c, rop);
+}
+
+void ImageSurface::writeAll(const WindowRect& dest, const std::vector<Colour>& pixels,
+                            RasterOp rop) {
+    Image* image = target();
+    const bool mono = monochrome();
+    const int w = dest.width(), h = dest.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            write(image, mono, dest.left + x, dest.top + y,
+                  pixels[static_cast<std::size_t>(y * w + x)], rop);
+        }
+    }
 }
 
 void ImageSurface::record(DrawOp op) {
@@ -116,17 +132,15 @@ void ImageSurface::bitBlt(const WindowRect& dest, const DrawSurface& source, Poi
     const int w = dest.width(), h = dest.height();
     // Read everything first: source and destination may be the same surface.
     std::vector<Colour> pixels(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)));
+    const Image* sourceImage = src->target();
+    const bool fromMono = src->monochrome(), toMono = monochrome();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             pixels[static_cast<std::size_t>(y * w + x)] =
-                convertFrom(*src, src->read(from.x + x, from.y + y));
+                convert(fromMono, toMono, src->bk_, src->read(sourceImage, from.x + x, from.y + y));
         }
     }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            write(dest.left + x, dest.top + y, pixels[static_cast<std::size_t>(y * w + x)], rop);
-        }
-    }
+    writeAll(dest, pixels, rop);
     // Copies of run-time scratch bitmaps are the plumbing of other drawing
     // and are not recorded themselves; an off-screen buffer copied onto a
     // window brings what was drawn in it, where it lands.
@@ -156,6 +170,11 @@ void ImageSurface::stretchBlt(const WindowRect& dest, const DrawSurface& source,
     const int sw = from.width(), sh = from.height();
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
     std::vector<Colour> pixels(static_cast<std::size_t>(w * h));
+    const Image* sourceImage = src->target();
+    const bool fromMono = src->monochrome(), toMono = monochrome();
+    auto sourcePixel = [&](int x, int y) {
+        return convert(fromMono, toMono, src->bk_, src->read(sourceImage, x, y));
+    };
     for (int y = 0; y < h; ++y) {
         const int y0 = y * sh / h;
         const int y1 = std::max(y0 + 1, (y + 1) * sh / h);
@@ -168,8 +187,7 @@ void ImageSurface::stretchBlt(const WindowRect& dest, const DrawSurface& source,
                 long r = 0, g = 0, b = 0, n = 0;
                 for (int sy = y0; sy < y1; ++sy) {
                     for (int sx = x0; sx < x1; ++sx) {
-                        const Colour p =
-                            convertFrom(*src, src->read(from.left + sx, from.top + sy));
+                        const Colour p = sourcePixel(from.left + sx, from.top + sy);
                         r += p.red();
                         g += p.green();
                         b += p.blue();
@@ -180,16 +198,12 @@ void ImageSurface::stretchBlt(const WindowRect& dest, const DrawSurface& source,
                                     static_cast<std::uint8_t>((g + n / 2) / n),
                                     static_cast<std::uint8_t>((b + n / 2) / n));
             } else {
-                c = convertFrom(*src, src->read(from.left + x0, from.top + y0));
+                c = sourcePixel(from.left + x0, from.top + y0);
             }
             pixels[static_cast<std::size_t>(y * w + x)] = c;
         }
     }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            write(dest.left + x, dest.top + y, pixels[static_cast<std::size_t>(y * w + x)], rop);
-        }
-    }
+    writeAll(dest, pixels, rop);
     if (const CBitmap* b = src->selectedBitmap(); b != nullptr && b->resourceId() != 0) {
         DrawOp op;
         op.kind = DrawOp::Kind::Stretch;
@@ -202,8 +216,11 @@ void ImageSurface::stretchBlt(const WindowRect& dest, const DrawSurface& source,
 }
 
 void ImageSurface::fillSolidRect(const WindowRect& rect, Colour colour) {
+    Image* image = target();
+    const bool mono = monochrome();
     for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) write(x, y, colour, RasterOp::Copy);
+        for (int x = rect.left; x < rect.right; ++x)
+            write(image, mono, x, y, colour, RasterOp::Copy);
     }
     // Like the system's own, the fill leaves its colour as the background colour.
     bk_ = colour;

@@ -7,6 +7,7 @@
 // one box per character: the record, not the pixels, tells what was written.
 
 #include <functional>
+#include <vector>
 
 #include "framework/draw_surface.h"
 #include "framework/gdi.h"
@@ -55,11 +56,16 @@ class ImageSurface : public DrawSurface {
   private:
     [[nodiscard]] Image* target() const;
     [[nodiscard]] bool monochrome() const { return bitmap_ != nullptr && bitmap_->isMonochrome(); }
-    // A pixel of this surface in its own format; black outside.
-    [[nodiscard]] Colour read(int x, int y) const;
+    // The per-pixel helpers take the target resolved once per drawing call.
+    // A pixel of this surface (drawn on `image`) in its own format; black outside.
+    [[nodiscard]] Colour read(const Image* image, int x, int y) const;
     // A source pixel converted to this surface's format.
-    [[nodiscard]] Colour convertFrom(const ImageSurface& source, Colour c) const;
+    [[nodiscard]] Colour convert(bool fromMonochrome, bool toMonochrome, Colour sourceBk,
+                                 Colour c) const;
+    void write(Image* image, bool mono, int x, int y, Colour c, RasterOp rop);
     void write(int x, int y, Colour c, RasterOp rop);
+    // `pixels` (row by row, dest's size) written into dest.
+    void writeAll(const WindowRect& dest, const std::vector<Colour>& pixels, RasterOp rop);
     void record(DrawOp op);
     void boxText(Point at, std::string_view text, const WindowRect* clip);
 

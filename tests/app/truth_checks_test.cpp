@@ -92,6 +92,18 @@ TEST_F(TruthChecks, ReadingThatDiffersFromThePageIsNamed) {
     }
 }
 
+// A count too wide for the label's count field is not drawn: the empty
+// field reads 0, which is what the page shows, not a misread.
+TEST_F(TruthChecks, ACountTooWideToDrawIsShownAsNone) {
+    sim::Scenario page = sim::defaultScenario(sim::ScreenKind::Board);
+    page.phase = 1;
+    page.territories[1].armies = 9888;
+    ASSERT_FALSE(sim::armiesFit(page.territories[1].armies));
+    read(page);
+    EXPECT_EQ(boardState().readBoard[1].armies, 0);
+    EXPECT_TRUE(compareReading(screen, flags, page, settings()).empty());
+}
+
 TEST_F(TruthChecks, PressesAreCheckedAgainstTheEnginesChoiceAndThePage) {
     sim::Scenario page = sim::defaultScenario(sim::ScreenKind::Board);
     page.phase = 2;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "base/random.h"
@@ -199,6 +200,24 @@ TEST_F(RealismTest, LateRedrawsFollowTheVirtualClock) {
     EXPECT_NE(after, half);
     Scenario lobby = game.scenario();
     EXPECT_EQ(after, renderPage(lobby));
+}
+
+// Every click may nudge the browser by up to 12 pixels each way, but the
+// nudges do not add up: after hundreds of them it is still near its place.
+TEST_F(RealismTest, NudgedWindowStaysNearItsPlace) {
+    SimGameOptions options;
+    options.realism.windowMovePercent = 100;
+    SimGame game(desk, options);
+    const WindowRect home = desk.windowRect(game.browser().window());
+    bool moved = false;
+    for (int i = 0; i < 400; ++i) {
+        game.click(Point{5, 5});
+        const WindowRect now = desk.windowRect(game.browser().window());
+        moved = moved || now != home;
+        ASSERT_LE(std::abs(now.left - home.left), 12) << "click " << i;
+        ASSERT_LE(std::abs(now.top - home.top), 12) << "click " << i;
+    }
+    EXPECT_TRUE(moved);
 }
 
 TEST_F(RealismTest, ABattleFlashesOverBothLabelsBeforeTheResult) {
