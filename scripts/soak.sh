@@ -4,11 +4,17 @@
 # line per game and the totals; exits non-zero when any game had a misread,
 # a misdirected click or a stall. Not part of the default test run:
 #   scripts/soak.sh [GAMES]          (default 50; SOAK_FIRST_SEED moves the seeds)
+# The seed sets the player count and opponent kind, so two runs over halves
+# of the seeds (run side by side) cover what one whole run does.
+# The play speed is 3 (SOAK_SPEED): at 1 and 2 the assistant's passes land
+# on the realistic page's battle flashes and it ends its attacks early, so
+# games against random players go on to the time limit.
 # or through CTest: ctest --test-dir build/release -C soak -L soak
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-${SOAK_GAMES:-50}}
 first=${SOAK_FIRST_SEED:-1000}
+speed=${SOAK_SPEED:-3}
 sim=${ARDWYN_SIM:-build/release/ardwyn-sim}
 if [ -z "${ARDWYN_SIM:-}" ]; then
   scripts/install-deps.sh
@@ -24,12 +30,12 @@ total_misreads=0 total_misdirected=0 total_stalls=0 failed=0 played=0 real=0
 printf '%-6s %-7s %-9s %5s %6s %8s %11s %6s %8s\n' seed players opponents turns clicks misreads misdirected stalls real_s
 for ((i = 0; i < games; i++)); do
   seed=$((first + i))
-  players=$((2 + i % 5))
-  kind=${kinds[$((i % 3))]}
+  players=$((2 + seed % 5))
+  kind=${kinds[$((seed % 3))]}
   log="$out/game-$seed.txt"
   status=0
   "$sim" --games 1 --seed "$seed" --players "$players" --opponents "$kind" --realism on \
-    --faults random --quiet --out "$out/game-$seed" >"$log" 2>&1 || status=$?
+    --speed "$speed" --faults random --quiet --out "$out/game-$seed" >"$log" 2>&1 || status=$?
   m=$(figure misreads "$log"); d=$(figure "misdirected clicks" "$log"); s=$(figure stalls "$log")
   t=$(figure turns "$log"); c=$(figure clicks "$log"); r=$(figure "real time" "$log")
   printf '%-6s %-7s %-9s %5s %6s %8s %11s %6s %8s\n' "$seed" "$players" "$kind" "${t:--}" \

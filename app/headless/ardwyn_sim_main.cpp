@@ -3,7 +3,7 @@
 //
 //   ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]
 //              [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]
-//              [--turns N] [--out DIR] [--quiet]
+//              [--turns N] [--game-minutes N] [--out DIR] [--quiet]
 
 #include <unistd.h>
 
@@ -29,13 +29,14 @@ int usage() {
     std::cerr
         << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
            "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]\n"
-           "                  [--turns N] [--out DIR] [--quiet]\n"
+           "                  [--turns N] [--game-minutes N] [--out DIR] [--quiet]\n"
            "Plays whole games of the simulated site with the assistant, checks every\n"
            "reading pass and every click against the game's truth, and prints a summary.\n"
            "Opponent kinds: random, greedy, planner. Faults: covered, moved, resized,\n"
            "minimised, front, held, dialog, reopened. The output folder (default ardwyn-sim-out)\n"
            "receives PNG snapshots, report.html and the capture of every misread.\n"
-           "Exit status 1 on any misread, misdirected click or stall.\n";
+           "A game still running after --game-minutes of virtual time (default 240) is a\n"
+           "stall. Exit status 1 on any misread, misdirected click or stall.\n";
     return 2;
 }
 
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--speed") {
             if (!number(1, 10)) return usage();
             options.playSpeed = static_cast<int>(n);
+        } else if (arg == "--game-minutes") {
+            if (!number(1, 24 * 60)) return usage();
+            options.gameLimitMs = static_cast<std::uint32_t>(n) * 60u * 1000u;
         } else if (arg == "--turns") {
             if (!number(1, 100000)) return usage();
             options.maxTurns = static_cast<int>(n);
@@ -102,12 +106,16 @@ int main(int argc, char** argv) {
         }
     }
     if (randomFaults) {
-        // One fault every 20 virtual seconds for as long as the run lasts,
-        // drawn from the seed.
+        // A fault of a kind drawn from the seed, 20 seconds to 3 minutes
+        // (virtual) after the one before, for as long as the run lasts.
         std::mt19937 draw(options.seed ^ 0x5eedfa17u);
         constexpr std::size_t kinds = std::size(ardwyn::kAllFaults);
         options.faults.clear();
-        for (int i = 0; i < 1000; ++i) options.faults.push_back(ardwyn::kAllFaults[draw() % kinds]);
+        options.faultGapsMs.clear();
+        for (int i = 0; i < 2000; ++i) {
+            options.faults.push_back(ardwyn::kAllFaults[draw() % kinds]);
+            options.faultGapsMs.push_back(20'000u + draw() % 160'001u);
+        }
     }
     options.progressInPlace = isatty(STDOUT_FILENO) != 0;
     // Settings are looked for beside this program, as the real one does.

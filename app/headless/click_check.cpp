@@ -108,4 +108,31 @@ std::optional<std::string> checkClick(const GameScreen& screen, const ElementFla
     return "a press" + at(windowPoint) + " that the engine did not choose";
 }
 
+std::string pressAim(const GameScreen& screen, const ElementFlags& lastFlags,
+                     const sim::Scenario& shown, Point windowPoint) {
+    for (int entry = 0; entry < 2; ++entry) {
+        const Point chosen = movePoint(entry);
+        if (chosen.isNone() || !near(windowPoint, chosen)) continue;
+        if (sim::showsPanel(shown.screen)) return "panel marker";
+        switch (shown.phase) {
+            case kPhaseDeploy:
+                return "deploy";
+            case kPhaseAttack:
+                return entry == 0 ? "attack from" : "attack to";
+            case kPhaseFortify:
+                return entry == 0 ? "fortify from" : "fortify to";
+            default:
+                return "move point off the phases";
+        }
+    }
+    for (int e = 0; e <= FortifyPhaseButton; ++e) {
+        if (!lastFlags.seen(static_cast<Element>(e))) continue;
+        if (!screen.elementRects[static_cast<std::size_t>(e)].contains(windowPoint)) continue;
+        if (e == AttackPhaseButton) return "end attack";
+        if (e == FortifyPhaseButton) return "end fortify";
+        return "site button";
+    }
+    return "other";
+}
+
 }  // namespace ardwyn

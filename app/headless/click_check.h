@@ -19,4 +19,11 @@ namespace ardwyn {
                                                     const sim::Scenario& shown, Point windowPoint,
                                                     bool onPage);
 
+// What a press was aimed at, in a few words, for counting the presses the
+// game refused: the part of the move ("deploy", "attack from", "attack to",
+// "fortify from", "fortify to", "panel marker"), "end attack", "end fortify",
+// "site button", or "other".
+[[nodiscard]] std::string pressAim(const GameScreen& screen, const ElementFlags& lastFlags,
+                                   const sim::Scenario& shown, Point windowPoint);
+
 }  // namespace ardwyn

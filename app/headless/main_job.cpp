@@ -1,5 +1,6 @@
 #include "app/headless/main_job.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -137,6 +138,7 @@ class Harness {
 
     void startPlaying() {
         playStart_ = desk_.tickCount();
+        nextFaultAt_ = options_.firstFaultMs;
         lastProgress_ = playStart_;
         gameStart_ = playStart_;
         moment_ = momentOf(game_);
@@ -196,6 +198,7 @@ class Harness {
         // The game may have ended (by an opponent's move) since the last look.
         noteChanges();
         before_ = momentOf(game_);
+        aim_ = "other";
         if (dialog_ == nullptr) return;
         const WindowRect frame = desk_.windowRect(game_.browser().window());
         const Point windowPoint{screenPoint.x - frame.left, screenPoint.y - frame.top};
@@ -203,6 +206,8 @@ class Harness {
         const std::optional<std::string> wrong =
             checkClick(dialog_->screen, dialog_->screen.search.lastFlags, game_.lastCaptured().look,
                        windowPoint, onPage);
+        aim_ = pressAim(dialog_->screen, dialog_->screen.search.lastFlags,
+                        game_.lastCaptured().look, windowPoint);
         if (summary.hintPage.empty() && !movePoint(1).isNone() && gamePhase() == kPhaseAttack) {
             snapshotHint();
         }
@@ -212,7 +217,10 @@ class Harness {
     }
 
     void afterPress() {
-        if (momentOf(game_) == before_) ++summary.refusedClicks;
+        if (momentOf(game_) == before_) {
+            ++summary.refusedClicks;
+            ++summary.refusedByAim[aim_];
+        }
         // A game can end and the next begin between two looks.
         noteChanges();
     }
@@ -310,9 +318,9 @@ class Harness {
     // Faults in the order asked for, one at a time, spaced out.
     void scheduleFaults(std::uint32_t now) {
         if (faults_.active() || nextFault_ >= options_.faults.size()) return;
-        const std::uint32_t due = playStart_ + options_.firstFaultMs +
-                                  static_cast<std::uint32_t>(nextFault_) * kFaultGapMs;
-        if (now - playStart_ < due - playStart_) return;
+        if (now - playStart_ < nextFaultAt_) return;
+        nextFaultAt_ += nextFault_ < options_.faultGapsMs.size() ? options_.faultGapsMs[nextFault_]
+                                                                 : kFaultGapMs;
         const FaultKind kind = options_.faults[nextFault_++];
         ++summary.faultsInjected;
         if (!options_.quiet) {
@@ -378,8 +386,10 @@ class Harness {
     GameMoment before_;
     std::uint32_t playStart_ = 0;
     std::uint32_t lastProgress_ = 0;
+    std::string aim_ = "other";  // what the press under way was aimed at
     std::uint32_t gameStart_ = 0;
     std::size_t nextFault_ = 0;
+    std::uint32_t nextFaultAt_ = 0;  // virtual ms after the start of play
     bool pendingPrepare_ = false;
     std::string lastLine_;
 };
@@ -469,13 +479,25 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
     return summary;
 }
 
+std::string refusedBreakdown(const MainJobSummary& s) {
+    std::vector<std::pair<std::string, int>> aims(s.refusedByAim.begin(), s.refusedByAim.end());
+    std::stable_sort(aims.begin(), aims.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string text;
+    for (const auto& [aim, count] : aims) {
+        text += (text.empty() ? "" : ", ") + aim + ' ' + std::to_string(count);
+    }
+    return text;
+}
+
 void writeSummary(const MainJobSummary& s, std::ostream& out) {
     out << "games played: " << s.games << '\n'
         << "won: " << s.won << '\n'
         << "lost: " << s.lost << '\n'
         << "turns: " << s.turns << '\n'
         << "clicks: " << s.clicks << '\n'
-        << "clicks refused by the game: " << s.refusedClicks << '\n'
+        << "clicks refused by the game: " << s.refusedClicks
+        << (s.refusedClicks > 0 ? " (" + refusedBreakdown(s) + ")" : std::string()) << '\n'
         << "reading passes: " << s.passes << " (" << s.passesChecked << " checked)\n"
         << "faults injected: " << s.faultsInjected << " (auto-play pressed again "
         << s.autoPlayRestarts << " times)\n"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,16 +33,19 @@ struct MainJobOptions {
     bool realism = true;
     int playSpeed = 1;  // 1..10, the options dialog's pace
     // Faults injected one after another while the games run: the first this
-    // long after auto-play started, the next ones 20 seconds apart.
+    // long after auto-play started, each next one faultGapsMs[i] after fault
+    // i began (20 seconds where the list has no entry).
     std::vector<FaultKind> faults;
     std::uint32_t firstFaultMs = 10000;
+    std::vector<std::uint32_t> faultGapsMs;
     std::string outputFolder;      // empty: no files are written
     bool quiet = false;            // no progress, only the summary
     bool progressInPlace = false;  // one line rewritten in place (a terminal)
     int maxTurns = 0;              // the user's turns before the site ends a game; 0: none
-    // No change in the game for this long, or a game running this long, is a stall.
+    // No change in the game for this long, or a game running this long, is a
+    // stall. A game against players who never attack in earnest may take hours.
     std::uint32_t stallMs = 5 * 60 * 1000;
-    std::uint32_t gameLimitMs = 90 * 60 * 1000;
+    std::uint32_t gameLimitMs = 4 * 60 * 60 * 1000;
     // Sets up each new game after it was dealt (a test starts near the end).
     std::function<void(sim::SimGame&)> prepareGame;
     std::string exePath;  // where the settings file is looked for
@@ -71,6 +75,8 @@ struct MainJobSummary {
     int turns = 0;
     int clicks = 0;
     int refusedClicks = 0;
+    // The refused clicks by what they were aimed at (see pressAim).
+    std::map<std::string, int> refusedByAim;
     int passes = 0;
     int passesChecked = 0;
     int misreads = 0;
@@ -96,6 +102,10 @@ struct MainJobSummary {
 // Runs the job; progress goes to `out` unless quiet. The summary is not
 // printed here (see writeSummary).
 MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out);
+
+// The refused clicks by aim, largest first: "attack to 80, deploy 3"; empty
+// when none was refused.
+[[nodiscard]] std::string refusedBreakdown(const MainJobSummary& s);
 
 // The closing figures, one per line, with "misreads: 0" when there are none.
 void writeSummary(const MainJobSummary& summary, std::ostream& out);

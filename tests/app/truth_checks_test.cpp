@@ -147,6 +147,38 @@ TEST_F(TruthChecks, PressesAreCheckedAgainstTheEnginesChoiceAndThePage) {
     }
 }
 
+// Refused presses are counted by what they were aimed at.
+TEST_F(TruthChecks, PressesAreNamedByTheirAim) {
+    sim::Scenario page = sim::defaultScenario(sim::ScreenKind::Board);
+    page.phase = 2;
+    read(page);
+    ASSERT_TRUE(flags.seen(AttackPhaseButton));
+    const int own = firstOwnedBy(static_cast<int>(page.colour));
+    const int other = firstOwnedBy(page.colour == PlayerColour::Red ? 1 : 2);
+    const Rect phaseButton = screen.elementRects[AttackPhaseButton];
+    setMovePoint(0, clickPointOf(own));
+    setMovePoint(1, clickPointOf(other));
+
+    struct Case {
+        int phase;
+        Point press;
+        const char* aim;
+    };
+    const Case cases[] = {
+        {2, clickPointOf(own).translated(2, -3), "attack from"},
+        {2, clickPointOf(other), "attack to"},
+        {3, clickPointOf(own), "fortify from"},
+        {1, clickPointOf(own), "deploy"},
+        {2, phaseButton.topLeft().translated(1, 1), "end attack"},
+        {2, Point{clickPointOf(own).x, 0}, "other"},
+    };
+    for (const Case& c : cases) {
+        shown.phase = c.phase;
+        EXPECT_EQ(pressAim(screen, flags, shown, c.press), c.aim) << c.aim;
+    }
+    resetMovePoints();
+}
+
 }  // namespace
 }  // namespace ardwyn::testing
 
