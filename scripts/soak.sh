@@ -8,13 +8,15 @@
 # of the seeds (run side by side) cover what one whole run does.
 # The play speed is 3 (SOAK_SPEED): at 1 and 2 the assistant's passes land
 # on the realistic page's battle flashes and it ends its attacks early, so
-# games against random players go on to the time limit.
+# games against random players go on to the time limit. A game still
+# running after SOAK_GAME_MINUTES virtual minutes (default 120) is a stall.
 # or through CTest: ctest --test-dir build/release -C soak -L soak
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-${SOAK_GAMES:-50}}
 first=${SOAK_FIRST_SEED:-1000}
 speed=${SOAK_SPEED:-3}
+game_minutes=${SOAK_GAME_MINUTES:-120}
 sim=${ARDWYN_SIM:-build/release/ardwyn-sim}
 if [ -z "${ARDWYN_SIM:-}" ]; then
   scripts/install-deps.sh
@@ -35,7 +37,7 @@ for ((i = 0; i < games; i++)); do
   log="$out/game-$seed.txt"
   status=0
   "$sim" --games 1 --seed "$seed" --players "$players" --opponents "$kind" --realism on \
-    --speed "$speed" --faults random --quiet --out "$out/game-$seed" >"$log" 2>&1 || status=$?
+    --speed "$speed" --game-minutes "$game_minutes" --faults random --quiet --out "$out/game-$seed" >"$log" 2>&1 || status=$?
   m=$(figure misreads "$log"); d=$(figure "misdirected clicks" "$log"); s=$(figure stalls "$log")
   t=$(figure turns "$log"); c=$(figure clicks "$log"); r=$(figure "real time" "$log")
   printf '%-6s %-7s %-9s %5s %6s %8s %11s %6s %8s\n' "$seed" "$players" "$kind" "${t:--}" \
