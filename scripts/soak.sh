@@ -4,18 +4,20 @@
 # line per game and the totals; exits non-zero when any game had a misread,
 # a misdirected click or a stall. Not part of the default test run:
 #   scripts/soak.sh [GAMES]          (default 50; SOAK_FIRST_SEED moves the seeds)
+# or through CTest: ctest --test-dir build/release -C soak -L soak
 # The seed sets the player count and opponent kind, so two runs over halves
 # of the seeds (run side by side) cover what one whole run does.
-# The play speed is 3 (SOAK_SPEED): at 1 and 2 the assistant's passes land
-# on the realistic page's battle flashes and it ends its attacks early, so
-# games against random players go on to the time limit. A game still
-# running after SOAK_GAME_MINUTES virtual minutes (default 120) is a stall.
-# or through CTest: ctest --test-dir build/release -C soak -L soak
+# The play speed is 4 (SOAK_SPEED): the realistic page flashes a battle's
+# labels for 450 ms and shows the result up to 600 ms later, and at speeds 1
+# to 3 (a pass every 0.4 to 1 s) the assistant reads the flash as counts of
+# 0 and often ends its attacks early; games against random players then run
+# on to the time limit. A game still running after SOAK_GAME_MINUTES virtual
+# minutes (default 120) is a stall.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-${SOAK_GAMES:-50}}
 first=${SOAK_FIRST_SEED:-1000}
-speed=${SOAK_SPEED:-3}
+speed=${SOAK_SPEED:-4}
 game_minutes=${SOAK_GAME_MINUTES:-120}
 sim=${ARDWYN_SIM:-build/release/ardwyn-sim}
 if [ -z "${ARDWYN_SIM:-}" ]; then
