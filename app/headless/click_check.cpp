@@ -22,6 +22,26 @@ bool near(Point a, Point b) {
     return std::abs(a.x - b.x) <= kMoveReach && std::abs(a.y - b.y) <= kMoveReach;
 }
 
+// What the engine's choice makes of a press: one of its move points (entry
+// 0 or 1), else the first flagged element whose rectangle holds it, else
+// nothing.
+struct PressTarget {
+    int moveEntry = -1;
+    int element = -1;
+};
+
+PressTarget targetOf(const GameScreen& screen, const ElementFlags& lastFlags, Point windowPoint) {
+    for (int entry = 0; entry < 2; ++entry) {
+        const Point chosen = movePoint(entry);
+        if (!chosen.isNone() && near(windowPoint, chosen)) return {entry, -1};
+    }
+    for (int e = 0; e <= FortifyPhaseButton; ++e) {
+        if (!lastFlags.seen(static_cast<Element>(e))) continue;
+        if (screen.elementRects[static_cast<std::size_t>(e)].contains(windowPoint)) return {-1, e};
+    }
+    return {};
+}
+
 // What a press on element `e` must hit on the page (page coordinates).
 std::optional<Rect> elementTarget(int e, const sim::PageLayout& layout) {
     auto box = [](const std::optional<sim::DialogButtonPlace>& b) -> std::optional<Rect> {
@@ -89,20 +109,15 @@ std::optional<std::string> checkClick(const GameScreen& screen, const ElementFla
                                       const sim::Scenario& shown, Point windowPoint, bool onPage) {
     if (!onPage) return "a press" + at(windowPoint) + " outside the game's page";
     const sim::PageLayout layout = sim::layoutPage(shown);
-    for (int entry = 0; entry < 2; ++entry) {
-        const Point chosen = movePoint(entry);
-        if (!chosen.isNone() && near(windowPoint, chosen)) {
-            return checkMoveClick(screen, shown, layout, windowPoint, chosen);
-        }
+    const PressTarget target = targetOf(screen, lastFlags, windowPoint);
+    if (target.moveEntry >= 0) {
+        return checkMoveClick(screen, shown, layout, windowPoint, movePoint(target.moveEntry));
     }
-    for (int e = 0; e <= FortifyPhaseButton; ++e) {
-        const auto i = static_cast<std::size_t>(e);
-        if (!lastFlags.seen(static_cast<Element>(e))) continue;
-        if (!screen.elementRects[i].contains(windowPoint)) continue;
-        const std::optional<Rect> target = elementTarget(e, layout);
+    if (target.element >= 0) {
+        const std::optional<Rect> button = elementTarget(target.element, layout);
         const Point page = sim::SimBrowser::windowToPage(windowPoint);
-        if (target && target->contains(page)) return std::nullopt;
-        return "a click on element " + std::to_string(e) + at(windowPoint) +
+        if (button && button->contains(page)) return std::nullopt;
+        return "a click on element " + std::to_string(target.element) + at(windowPoint) +
                " missed its button on the page";
     }
     return "a press" + at(windowPoint) + " that the engine did not choose";
@@ -110,28 +125,23 @@ std::optional<std::string> checkClick(const GameScreen& screen, const ElementFla
 
 std::string pressAim(const GameScreen& screen, const ElementFlags& lastFlags,
                      const sim::Scenario& shown, Point windowPoint) {
-    for (int entry = 0; entry < 2; ++entry) {
-        const Point chosen = movePoint(entry);
-        if (chosen.isNone() || !near(windowPoint, chosen)) continue;
+    const PressTarget target = targetOf(screen, lastFlags, windowPoint);
+    if (target.moveEntry >= 0) {
         if (sim::showsPanel(shown.screen)) return "panel marker";
         switch (shown.phase) {
             case kPhaseDeploy:
                 return "deploy";
             case kPhaseAttack:
-                return entry == 0 ? "attack from" : "attack to";
+                return target.moveEntry == 0 ? "attack from" : "attack to";
             case kPhaseFortify:
-                return entry == 0 ? "fortify from" : "fortify to";
+                return target.moveEntry == 0 ? "fortify from" : "fortify to";
             default:
                 return "move point off the phases";
         }
     }
-    for (int e = 0; e <= FortifyPhaseButton; ++e) {
-        if (!lastFlags.seen(static_cast<Element>(e))) continue;
-        if (!screen.elementRects[static_cast<std::size_t>(e)].contains(windowPoint)) continue;
-        if (e == AttackPhaseButton) return "end attack";
-        if (e == FortifyPhaseButton) return "end fortify";
-        return "site button";
-    }
+    if (target.element == AttackPhaseButton) return "end attack";
+    if (target.element == FortifyPhaseButton) return "end fortify";
+    if (target.element >= 0) return "site button";
     return "other";
 }
 

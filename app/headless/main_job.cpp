@@ -479,15 +479,16 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
     return summary;
 }
 
-std::string refusedBreakdown(const MainJobSummary& s) {
+std::string refusedClicksText(const MainJobSummary& s) {
     std::vector<std::pair<std::string, int>> aims(s.refusedByAim.begin(), s.refusedByAim.end());
     std::stable_sort(aims.begin(), aims.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
-    std::string text;
+    std::string breakdown;
     for (const auto& [aim, count] : aims) {
-        text += (text.empty() ? "" : ", ") + aim + ' ' + std::to_string(count);
+        breakdown += (breakdown.empty() ? "" : ", ") + aim + ' ' + std::to_string(count);
     }
-    return text;
+    const std::string total = std::to_string(s.refusedClicks);
+    return breakdown.empty() ? total : total + " (" + breakdown + ")";
 }
 
 void writeSummary(const MainJobSummary& s, std::ostream& out) {
@@ -496,8 +497,7 @@ void writeSummary(const MainJobSummary& s, std::ostream& out) {
         << "lost: " << s.lost << '\n'
         << "turns: " << s.turns << '\n'
         << "clicks: " << s.clicks << '\n'
-        << "clicks refused by the game: " << s.refusedClicks
-        << (s.refusedClicks > 0 ? " (" + refusedBreakdown(s) + ")" : std::string()) << '\n'
+        << "clicks refused by the game: " << refusedClicksText(s) << '\n'
         << "reading passes: " << s.passes << " (" << s.passesChecked << " checked)\n"
         << "faults injected: " << s.faultsInjected << " (auto-play pressed again "
         << s.autoPlayRestarts << " times)\n"

@@ -103,9 +103,9 @@ struct MainJobSummary {
 // printed here (see writeSummary).
 MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out);
 
-// The refused clicks by aim, largest first: "attack to 80, deploy 3"; empty
-// when none was refused.
-[[nodiscard]] std::string refusedBreakdown(const MainJobSummary& s);
+// The refused clicks and, when there are any, what they were aimed at,
+// largest first: "83 (attack to 80, deploy 3)".
+[[nodiscard]] std::string refusedClicksText(const MainJobSummary& s);
 
 // The closing figures, one per line, with "misreads: 0" when there are none.
 void writeSummary(const MainJobSummary& summary, std::ostream& out);

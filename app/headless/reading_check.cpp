@@ -58,9 +58,9 @@ std::vector<std::string> compareReading(const GameScreen& screen, const ElementF
                     found.push_back(
                         differs((name + " owner").c_str(), board[i].owner, shown.owner));
                 }
-                if (board[i].armies != sim::expectedArmies(shown)) {
-                    found.push_back(differs((name + " armies").c_str(), board[i].armies,
-                                            sim::expectedArmies(shown)));
+                const int armies = sim::expectedArmies(shown);
+                if (board[i].armies != armies) {
+                    found.push_back(differs((name + " armies").c_str(), board[i].armies, armies));
                 }
             }
         }

@@ -141,9 +141,7 @@ bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary
         {"lost", std::to_string(summary.lost)},
         {"turns", std::to_string(summary.turns)},
         {"clicks", std::to_string(summary.clicks)},
-        {"clicks refused by the game",
-         std::to_string(summary.refusedClicks) +
-             (summary.refusedClicks > 0 ? " (" + refusedBreakdown(summary) + ")" : "")},
+        {"clicks refused by the game", refusedClicksText(summary)},
         {"reading passes (checked)",
          std::to_string(summary.passes) + " (" + std::to_string(summary.passesChecked) + ")"},
         {"faults injected", std::to_string(summary.faultsInjected)},

@@ -49,6 +49,18 @@ class TruthChecks : public ::testing::Test {
         }
         return 0;
     }
+    // Reads the default board in the attack phase and picks a territory of
+    // the user's (own) and one of another player's (other).
+    void readAttackPage() {
+        sim::Scenario page = sim::defaultScenario(sim::ScreenKind::Board);
+        page.phase = 2;
+        read(page);
+        ASSERT_TRUE(flags.seen(AttackPhaseButton));
+        own = firstOwnedBy(static_cast<int>(page.colour));
+        other = firstOwnedBy(page.colour == PlayerColour::Red ? 1 : 2);
+        ASSERT_NE(own, 0);
+        ASSERT_NE(other, 0);
+    }
 
     SimDesktop desk;
     sim::SimBrowser browser{desk};
@@ -56,6 +68,8 @@ class TruthChecks : public ::testing::Test {
     GameScreen screen{desk, templates};
     sim::Scenario shown;
     ElementFlags flags;
+    int own = 0;
+    int other = 0;
 };
 
 bool names(const std::vector<std::string>& found, const std::string& what) {
@@ -105,14 +119,7 @@ TEST_F(TruthChecks, ACountTooWideToDrawIsShownAsNone) {
 }
 
 TEST_F(TruthChecks, PressesAreCheckedAgainstTheEnginesChoiceAndThePage) {
-    sim::Scenario page = sim::defaultScenario(sim::ScreenKind::Board);
-    page.phase = 2;
-    read(page);
-    ASSERT_TRUE(flags.seen(AttackPhaseButton));
-    const int own = firstOwnedBy(static_cast<int>(page.colour));
-    const int other = firstOwnedBy(page.colour == PlayerColour::Red ? 1 : 2);
-    ASSERT_NE(own, 0);
-    ASSERT_NE(other, 0);
+    ASSERT_NO_FATAL_FAILURE(readAttackPage());
     const Rect phaseButton = screen.elementRects[AttackPhaseButton];
     const Point phaseCentre{(phaseButton.left + phaseButton.right) / 2,
                             (phaseButton.top + phaseButton.bottom) / 2};
@@ -149,12 +156,7 @@ TEST_F(TruthChecks, PressesAreCheckedAgainstTheEnginesChoiceAndThePage) {
 
 // Refused presses are counted by what they were aimed at.
 TEST_F(TruthChecks, PressesAreNamedByTheirAim) {
-    sim::Scenario page = sim::defaultScenario(sim::ScreenKind::Board);
-    page.phase = 2;
-    read(page);
-    ASSERT_TRUE(flags.seen(AttackPhaseButton));
-    const int own = firstOwnedBy(static_cast<int>(page.colour));
-    const int other = firstOwnedBy(page.colour == PlayerColour::Red ? 1 : 2);
+    ASSERT_NO_FATAL_FAILURE(readAttackPage());
     const Rect phaseButton = screen.elementRects[AttackPhaseButton];
     setMovePoint(0, clickPointOf(own));
     setMovePoint(1, clickPointOf(other));
