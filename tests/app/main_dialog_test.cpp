@@ -111,6 +111,10 @@ struct DpiCase {
     Size window;
 };
 
+void PrintTo(const DpiCase& c, std::ostream* os) {
+    *os << c.dpi.width << 'x' << c.dpi.height << " dpi";
+}
+
 class MainDialogDpi : public AppTest, public ::testing::WithParamInterface<DpiCase> {};
 
 TEST_P(MainDialogDpi, WindowAndPanelSize) {
@@ -142,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DpiCase{{96, 96}, false, {}}, DpiCase{{96, 97}, false, {}},
                       DpiCase{{97, 97}, true, {233, 387}}, DpiCase{{120, 120}, true, {233, 387}},
                       DpiCase{{121, 121}, true, {233, 396}}, DpiCase{{144, 144}, true, {233, 396}},
-                      DpiCase{{145, 145}, true, {233, 455}}));
+                      DpiCase{{145, 145}, true, {233, 455}}),
+    [](const ::testing::TestParamInfo<DpiCase>& info) {
+        const DpiCase& c = info.param;
+        return "dpi_" + std::to_string(c.dpi.width) + "x" + std::to_string(c.dpi.height);
+    });
 
 // --- Collapse ------------------------------------------------------------------------------
 

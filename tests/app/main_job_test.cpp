@@ -130,6 +130,10 @@ struct FaultCase {
     bool stopsAutoPlay;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << faultName(c.fault);
+}
+
 class FaultSurvived : public MainJobTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(FaultSurvived, AssistantRecoversOrStopsAndClicksNothingWrong) {

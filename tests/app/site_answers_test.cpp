@@ -27,6 +27,10 @@ struct SiteCase {
     std::function<void(const SimGame&, bool autoPlayOn)> expect;
 };
 
+void PrintTo(const SiteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 sim::SiteOptions startingAt(SitePage page) {
     sim::SiteOptions o;
     o.start = page;

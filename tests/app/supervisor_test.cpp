@@ -3,6 +3,7 @@
 // limit, the pointer-hold rule, the statistics and the elapsed time.
 
 #include "app_fixture.h"
+#include "tests/test_name.h"
 
 namespace ardwyn::testing {
 namespace {
@@ -75,7 +76,10 @@ TEST_P(MonitorHint, FollowsAlwaysHint) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(AlwaysHint, MonitorHint, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AlwaysHint, MonitorHint, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "On" : "Off");
+                         });
 
 TEST_F(Supervisor, BugReportWindowPausesTheMonitorTick) {
     runDialog([&] {
@@ -255,6 +259,10 @@ struct HoldCase {
     bool stops;
 };
 
+void PrintTo(const HoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PointerHold : public AppTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(PointerHold, HoldingThePrimaryButton) {
@@ -301,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldCase{"dragging 16 px, off the button", false, 16, false},
                       // Exactly 15 pixels is not a move.
                       HoldCase{"dragging 15 px, off the button", false, 15, true}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<HoldCase>& info) { return test::caseName(info.param.name); });
 
 TEST_F(Supervisor, PointerHoldNeedsThreeSeconds) {
     openGame();
@@ -435,6 +443,25 @@ TEST_F(Supervisor, RefusedPlayHintLeavesAutoPlayAlone) {
 // answer (nothing yet) and the supervisor's own look at engineBusy.
 
 enum class WorkerEnd { AfterThink, AfterThinkWithMove, AsThinkAnswers };
+
+const char* workerEndName(WorkerEnd end) {
+    switch (end) {
+        case WorkerEnd::AfterThink:
+            return "AfterThink";
+        case WorkerEnd::AfterThinkWithMove:
+            return "AfterThinkWithMove";
+        default:
+            return "AsThinkAnswers";
+    }
+}
+
+void PrintTo(WorkerEnd end, std::ostream* os) {
+    *os << workerEndName(end);
+}
+
+std::string workerEndTestName(const ::testing::TestParamInfo<WorkerEnd>& info) {
+    return workerEndName(info.param);
+}
 constexpr Point kMovePoint{300, 400};  // game-window pixels, inside the page
 
 // Makes the held worker finish inside the first think, as it answers, and
@@ -491,7 +518,8 @@ TEST_P(ShowHintWait, ShowsTheWorkersMoveOnlyWhenThereIsOne) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, ShowHintWait,
                          ::testing::Values(WorkerEnd::AfterThink, WorkerEnd::AfterThinkWithMove,
-                                           WorkerEnd::AsThinkAnswers));
+                                           WorkerEnd::AsThinkAnswers),
+                         workerEndTestName);
 
 class PlayStepWait : public AppTest, public ::testing::WithParamInterface<WorkerEnd> {};
 
@@ -538,7 +566,8 @@ TEST_P(PlayStepWait, PlaysTheWorkersMoveWhenItIsDone) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, PlayStepWait,
                          ::testing::Values(WorkerEnd::AfterThink, WorkerEnd::AfterThinkWithMove,
-                                           WorkerEnd::AsThinkAnswers));
+                                           WorkerEnd::AsThinkAnswers),
+                         workerEndTestName);
 
 TEST_F(Supervisor, ShowHintMarksTheElementToClick) {
     openGame();

@@ -14,6 +14,7 @@
 #include "imaging/fuzzy_match.h"
 #include "imaging/match_kernels.h"
 #include "imaging/match_search.h"
+#include "tests/test_name.h"
 
 namespace ardwyn {
 namespace {
@@ -132,6 +133,10 @@ struct ToleranceCase {
     bool matches;
 };
 
+void PrintTo(const ToleranceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class ChannelTolerance : public ::testing::TestWithParam<ToleranceCase> {};
 
 TEST_P(ChannelTolerance, EachChannelIsComparedOnItsOwn) {
@@ -160,11 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ToleranceCase{"green minus 26", rgb(75, 124, 175), 25, false},
                       ToleranceCase{"blue plus 26", rgb(125, 175, 226), 25, false},
                       ToleranceCase{"negative tolerance", rgb(100, 150, 200), -1, false}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
+    [](const ::testing::TestParamInfo<ToleranceCase>& info) {
+        return test::caseName(info.param.what);
     });
 
 // ---- fuzzy search ------------------------------------------------------------

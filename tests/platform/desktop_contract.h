@@ -43,6 +43,10 @@ struct DesktopBackend {
     std::function<std::unique_ptr<DesktopDriver>()> make;
 };
 
+inline void PrintTo(const DesktopBackend& backend, std::ostream* os) {
+    *os << backend.name;
+}
+
 inline std::string backendName(const ::testing::TestParamInfo<DesktopBackend>& info) {
     return info.param.name;
 }
