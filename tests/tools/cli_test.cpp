@@ -14,6 +14,7 @@
 #include "imaging/glyph_render.h"
 #include "imaging/template_library.h"
 #include "tools/ardwyn-cli/cli_args.h"
+#include "tools/bmp_header.h"
 #include "tools/cli_runner.h"
 
 namespace ardwyn {
@@ -186,6 +187,14 @@ TEST_F(CliTest, HostileInputGetsAShortClearError) {
         {"think --phase 1 --colour 1 --board " + writeText("bad.txt", badLine),
          "got 'junk " + std::string(55, 'j') + "...'"},
         {"settings --ini " + path("folder"), "is a folder, not a file"},
+        {"count " + region + " --colour 1,2,3 --tolerance 0 --rect 5,0,4,9",
+         "rectangle 5,0,4,9 is empty"},
+        {"count " + region + " --colour 1,2,3 --tolerance 0 --rect 0,9,19,8",
+         "rectangle 0,9,19,8 is empty"},
+        {"count " + region + " --colour 1,2,3 --tolerance 0 --rect 20,0,30,9",
+         "lies outside the 20x10 picture"},
+        {"count " + region + " --colour 1,2,3 --tolerance 0 --rect -9,-9,-1,-1",
+         "lies outside the 20x10 picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -193,6 +202,55 @@ TEST_F(CliTest, HostileInputGetsAShortClearError) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_LT(run.out.size(), 400u);
+    }
+}
+
+// count --rect counts the pixels of the rectangle that lie in the picture,
+// in place: a rectangle of any size costs no more than the picture, and
+// nothing outside the picture is counted (not even as black).
+TEST_F(CliTest, CountCoversThePartOfTheRectangleInThePicture) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    const struct {
+        const char* colour;
+        const char* rect;
+        const char* count;
+    } cases[] = {
+        {"200,10,10", "0,0,16383,16383", "16\n"},
+        {"200,10,10", "0,0,16383,16384", "16\n"},  // one pixel past 2^28
+        {"200,10,10", "-2147483648,-2147483648,2147483647,2147483647", "16\n"},
+        {"200,10,10", "14,6,40,40", "1\n"},  // the square's bottom-right pixel
+        {"0,0,0", "-5,-5,30,30", "0\n"},
+        {"255,255,255", "-5,-5,30,30", "184\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rect);
+        const CliRun run =
+            runCli("count " + region + " --colour " + c.colour + " --tolerance 0 --rect " + c.rect);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, c.count);
+    }
+}
+
+// Every command that opens a picture refuses one far beyond any screen by its
+// headers, before its pixels are read (the file holds the headers only).
+TEST_F(CliTest, EveryCommandRefusesAHugePictureByItsHeaders) {
+    const std::string region = writeImage("region.bmp", regionWithSquare());
+    const std::string huge = writeText("huge.bmp", bmpHeadersOnly(16384, 16384));
+    const std::string wide = writeText("wide.bmp", bmpHeadersOnly(8193, 1));
+    const std::string cases[] = {
+        "match " + huge + " " + region,
+        "match " + region + " " + wide,
+        "find-colour " + huge + " --colour 1,2,3 --rect 0,0,1,1",
+        "count " + wide + " --colour 1,2,3 --tolerance 0",
+        "read-text " + huge + " --font stats --ink 0,0,0 --paper 1,1,1 --tolerance 5",
+    };
+    for (const std::string& arguments : cases) {
+        SCOPED_TRACE(arguments);
+        const CliRun run = runCli(arguments, true);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.out.find("is larger than any screen (at most 8192 pixels a side)"),
+                  std::string::npos)
+            << run.out;
     }
 }
 

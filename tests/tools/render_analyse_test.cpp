@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tools/bmp_header.h"
 #include "tools/cli_runner.h"
 
 namespace ardwyn {
@@ -150,19 +151,7 @@ TEST_F(RenderAnalyseTest, BadInputExitsWithTwo) {
 // A screenshot far beyond any screen is refused by its header alone, before
 // its pixels are read (the file here holds the header only).
 TEST_F(RenderAnalyseTest, AHugeScreenshotIsRefusedByItsHeader) {
-    std::string header(54, '\0');
-    header[0] = 'B';
-    header[1] = 'M';
-    const auto put32 = [&header](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    put32(10, 54);     // pixel offset
-    put32(14, 40);     // info header size
-    put32(18, 16384);  // width
-    put32(22, 16384);  // height
-    header[26] = 1;    // planes
-    header[28] = 24;   // bits per pixel
-    std::ofstream(path("huge.bmp"), std::ios::binary) << header;
+    std::ofstream(path("huge.bmp"), std::ios::binary) << bmpHeadersOnly(16384, 16384);
     const CliRun run = runCli("analyse " + path("huge.bmp"), true);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.out.find("16384x16384 is larger than any screen"), std::string::npos) << run.out;

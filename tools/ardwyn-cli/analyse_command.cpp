@@ -11,7 +11,6 @@
 #include "base/random.h"
 #include "board/board_state.h"
 #include "board/engine.h"
-#include "imaging/bmp.h"
 #include "imaging/template_library.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
@@ -28,8 +27,6 @@ namespace {
 // A window must be larger than this to be taken for the game (outer size).
 constexpr int kMinShotWidth = 452;
 constexpr int kMinShotHeight = 402;
-// Larger captures are far beyond any screen.
-constexpr int kMaxShotSide = 8192;
 // A full sweep of the untracked search takes six passes.
 constexpr int kSearchRegions = 6;
 
@@ -52,16 +49,6 @@ int runAnalyse(const Words& words, std::ostream& out) {
     const Args args(words, {"--ini", "--seed"}, {});
     args.expectPositionals(1);
     const std::string& path = args.positional(0, "SHOT.bmp");
-    // Checked on the header alone: reading a picture far beyond any screen
-    // would cost seconds and gigabytes for nothing.
-    std::string error;
-    const std::optional<BmpInfo> info = readBmpInfo(path, &error);
-    if (!info) throw UsageError(path + ": " + error);
-    if (info->width > kMaxShotSide || info->height > kMaxShotSide) {
-        throw UsageError(path + ": " + std::to_string(info->width) + "x" +
-                         std::to_string(info->height) + " is larger than any screen (at most " +
-                         std::to_string(kMaxShotSide) + " pixels a side)");
-    }
     Image shot = loadImage(path);
     if (shot.width() < kMinShotWidth || shot.height() < kMinShotHeight) {
         throw UsageError(path + ": " + std::to_string(shot.width()) + "x" +

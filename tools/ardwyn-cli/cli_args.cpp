@@ -178,7 +178,16 @@ std::string quoteLine(const std::string& line) {
 }
 
 Image loadImage(const std::string& path) {
+    // Checked on the headers alone: decoding a picture far beyond any screen
+    // would cost seconds and gigabytes for nothing.
     std::string error;
+    const std::optional<BmpInfo> info = readBmpInfo(path, &error);
+    if (!info) throw UsageError(path + ": " + error);
+    if (info->width > kMaxPictureSide || info->height > kMaxPictureSide) {
+        throw UsageError(path + ": " + std::to_string(info->width) + "x" +
+                         std::to_string(info->height) + " is larger than any screen (at most " +
+                         std::to_string(kMaxPictureSide) + " pixels a side)");
+    }
     auto image = readBmp(path, &error);
     if (!image) throw UsageError(path + ": " + error);
     return std::move(*image);

@@ -3,6 +3,7 @@
 // arguments and --options; malformed values raise UsageError, which main()
 // turns into exit code 2 with the message on stderr.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -58,7 +59,12 @@ class Args {
 // This program's own path, when the system tells it.
 [[nodiscard]] std::optional<std::filesystem::path> executablePath();
 
-// Reads a 24-bit BMP or throws UsageError naming the file.
+// Pictures larger than this a side are far beyond any screen.
+inline constexpr std::int32_t kMaxPictureSide = 8192;
+
+// Reads a 24-bit BMP or throws UsageError naming the file. A picture larger
+// than kMaxPictureSide a side is refused by its headers, before its pixels
+// are read.
 [[nodiscard]] Image loadImage(const std::string& path);
 
 // Text files the commands read are small: larger ones, and longer lines, are

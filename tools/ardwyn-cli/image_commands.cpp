@@ -1,7 +1,9 @@
 // match, find-colour, count, read-text, glyphs: the image primitives and the
 // number reader on BMP files.
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "imaging/glyph_library.h"
 #include "imaging/image_crop_source.h"
@@ -16,6 +18,30 @@ namespace {
 
 Rect wholeImage(const Image& image) {
     return Rect{0, 0, image.width() - 1, image.height() - 1};
+}
+
+std::string rectText(const Rect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+}
+
+// The part of the inclusive `rect` that lies in the picture. A rectangle
+// whose right edge is left of its left edge (or bottom above top), or that
+// misses the picture altogether, is a mistake worth naming.
+Rect partInPicture(const Rect& rect, const Image& image) {
+    if (rect.right < rect.left || rect.bottom < rect.top) {
+        throw UsageError("rectangle " + rectText(rect) +
+                         " is empty: right must be at least left and bottom at least top");
+    }
+    const Rect whole = wholeImage(image);
+    if (rect.right < whole.left || rect.left > whole.right || rect.bottom < whole.top ||
+        rect.top > whole.bottom) {
+        throw UsageError("rectangle " + rectText(rect) + " lies outside the " +
+                         std::to_string(image.width()) + "x" + std::to_string(image.height()) +
+                         " picture");
+    }
+    return Rect{std::max(rect.left, whole.left), std::max(rect.top, whole.top),
+                std::min(rect.right, whole.right), std::min(rect.bottom, whole.bottom)};
 }
 
 }  // namespace
@@ -56,9 +82,11 @@ int runCount(const Words& words, std::ostream& out) {
     const Image image = loadImage(args.positional(0, "IMAGE.bmp"));
     const Colour colour = args.colourValue("--colour");
     const int tolerance = args.requiredInt("--tolerance");
+    // Counted in place, over the part of the rectangle in the picture: a
+    // rectangle far larger than the picture costs no more than the picture.
     const auto rect = args.rectValue("--rect");
-    const Image counted = rect ? cutRegion(image, *rect) : image;
-    out << countColour(counted, colour, tolerance) << '\n';
+    const Rect counted = rect ? partInPicture(*rect, image) : wholeImage(image);
+    out << countColourIn(image, colour, counted, tolerance) << '\n';
     return 0;
 }
 

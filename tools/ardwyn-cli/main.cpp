@@ -12,12 +12,17 @@
 namespace {
 
 const char* const kUsage = R"(usage: ardwyn-cli COMMAND [ARGS]
-Images are uncompressed 24-bit BMP files; colours are R,G,B and rectangles
-l,t,r,b with all four edges inclusive.
+Images are uncompressed 24-bit BMP files of at most 8192 pixels a side;
+colours are R,G,B and rectangles l,t,r,b with all four edges inclusive
+(except in find-colour).
 
   match REGION.bmp TEMPLATE.bmp [--tolerance T] [--fuzzy PERCENT]
   find-colour IMAGE.bmp --colour R,G,B --rect l,t,r,b [--tolerance T] [--from-bottom]
+        searches the rectangle without its right column and bottom row
+        (columns l to r-1, rows t to b-1), as the program's colour search does.
   count IMAGE.bmp --colour R,G,B --tolerance T [--rect l,t,r,b]
+        counts over the part of the rectangle (all four edges included) that
+        lies in the picture.
   read-text IMAGE.bmp --font stats|armies --ink R,G,B --paper R,G,B --tolerance T
             [--rect l,t,r,b] [--gap G] [--no-trim]
   glyphs
