@@ -8,7 +8,8 @@
 # and report.html in ardwyn-sim-out/. Extra arguments go to ardwyn-sim.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# Only what the demo builds and runs with; scripts/test.sh installs the rest.
+scripts/install-deps.sh demo
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target ardwyn-sim
 build/release/ardwyn-sim --seed "${SEED:-1}" "$@"
