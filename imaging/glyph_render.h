@@ -17,6 +17,11 @@ namespace ardwyn {
 // Index of the glyph drawNumber uses for `digit` (0-9) in the font, or -1.
 [[nodiscard]] int canonicalGlyphIndex(int fontId, int digit);
 
+// Digit `digit` (0-9) as drawNumber draws it: the canonical glyph, or for the
+// army counts a whole-looking digit of the same size whose ink holds all of
+// the canonical glyph's. An empty image for an unknown font or digit.
+[[nodiscard]] Image digitPicture(int fontId, int digit, Colour ink, Colour paper);
+
 // Size of `value` as drawNumber draws it: one canonical glyph per digit, each
 // with its blank side columns, neighbours sharing one blank column. Width 0
 // when nothing is drawn (negative value or unknown font).

@@ -101,6 +101,38 @@ TEST_F(TextRecogTest, ArmyCountsDrawnInTheirLabelReadBack) {
     }
 }
 
+// The page draws each army digit whole: the library's glyph (a binarised
+// capture with strokes missing) with its gaps closed, at the glyph's size.
+// A 0 closed on both sides no longer reads to a person as a C.
+TEST(ArmyDigits, DrawnWholeOverTheirGlyph) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        SCOPED_TRACE(digit);
+        const Image glyph = glyphPicture(FONT_ARMIES, canonicalGlyphIndex(FONT_ARMIES, digit),
+                                         colours::black, colours::white);
+        const Image drawn = digitPicture(FONT_ARMIES, digit, colours::black, colours::white);
+        ASSERT_EQ(drawn.width(), glyph.width());
+        ASSERT_EQ(drawn.height(), glyph.height());
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                if (glyph.pixel(x, y) == colours::black) {
+                    EXPECT_EQ(drawn.pixel(x, y), colours::black);
+                }
+            }
+            // No row of a digit is left without ink.
+            int ink = 0;
+            for (int x = 0; x < drawn.width(); ++x) ink += drawn.pixel(x, y) == colours::black;
+            EXPECT_GT(ink, 0) << "row " << y;
+        }
+    }
+    const Image zero = digitPicture(FONT_ARMIES, 0, colours::black, colours::white);
+    for (int y = 1; y + 1 < zero.height(); ++y) {
+        EXPECT_EQ(zero.pixel(1, y), colours::black) << y;
+        EXPECT_EQ(zero.pixel(zero.width() - 2, y), colours::black) << y;
+    }
+    EXPECT_TRUE(digitPicture(FONT_ARMIES, 10, colours::black, colours::white).empty());
+    EXPECT_TRUE(digitPicture(1234, 0, colours::black, colours::white).empty());
+}
+
 TEST_F(TextRecogTest, ScoresDrawnInTheScoreRegionReadBack) {
     for (int value : {0, 5, 42, 100, 1234, 56789, 99999}) {
         source.image = Image(120, 50, colours::black);
