@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/desktop_faults.h"
+#include "app/mainjob/desktop_faults.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/sim_browser.h"
 

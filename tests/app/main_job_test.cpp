@@ -9,7 +9,7 @@
 
 #include <sstream>
 
-#include "app/headless/main_job.h"
+#include "app/mainjob/main_job.h"
 #include "app/supervisor_state.h"
 #include "board/board_state.h"
 #include "settings/settings.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/strength.h"
+#include "app/mainjob/strength.h"
 #include "board/board_state.h"
 
 namespace ardwyn::testing {

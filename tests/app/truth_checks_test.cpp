@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "app/headless/click_check.h"
-#include "app/headless/reading_check.h"
+#include "app/mainjob/click_check.h"
+#include "app/mainjob/reading_check.h"
 #include "board/board_state.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"

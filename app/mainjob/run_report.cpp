@@ -1,11 +1,11 @@
-#include "app/headless/run_report.h"
+#include "app/mainjob/run_report.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/headless/png_file.h"
+#include "app/mainjob/png_file.h"
 
 namespace ardwyn {
 

@@ -1,4 +1,4 @@
-#include "app/headless/strength.h"
+#include "app/mainjob/strength.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/headless/reading_check.h"
+#include "app/mainjob/reading_check.h"
 
 #include <sstream>
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/desktop_faults.h"
+#include "app/mainjob/desktop_faults.h"
 #include "imaging/image.h"
 #include "sim/rules/opponents.h"
 

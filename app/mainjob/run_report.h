@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/headless/main_job.h"
+#include "app/mainjob/main_job.h"
 
 namespace ardwyn {
 

@@ -1,4 +1,4 @@
-#include "app/headless/png_file.h"
+#include "app/mainjob/png_file.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "app/headless/main_job.h"
+#include "app/mainjob/main_job.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "app/base_template_app.h"
-#include "app/headless/click_check.h"
-#include "app/headless/observed_desktop.h"
-#include "app/headless/reading_check.h"
 #include "app/main_dialog.h"
+#include "app/mainjob/click_check.h"
+#include "app/mainjob/observed_desktop.h"
+#include "app/mainjob/reading_check.h"
 #include "app/supervisor_state.h"
 #include "board/board_state.h"
 #include "framework/headless/headless_window_system.h"

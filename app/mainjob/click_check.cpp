@@ -1,4 +1,4 @@
-#include "app/headless/click_check.h"
+#include "app/mainjob/click_check.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless/command_line.h"
-#include "app/headless/strength.h"
+#include "app/mainjob/command_line.h"
+#include "app/mainjob/strength.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/headless/desktop_faults.h"
+#include "app/mainjob/desktop_faults.h"
 
 #include "platform/primary_button.h"
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless/command_line.h"
-#include "app/headless/main_job.h"
-#include "app/headless/run_report.h"
+#include "app/mainjob/command_line.h"
+#include "app/mainjob/main_job.h"
+#include "app/mainjob/run_report.h"
 #include "sim/rules/opponents.h"
 
 namespace {
