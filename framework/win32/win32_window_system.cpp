@@ -17,210 +17,14 @@
 #include "framework/gdi.h"
 #include "framework/win32/gdi_owners.h"
 #include "framework/win32/gdi_surface.h"
+#include "framework/win32/window_procedure.h"
 #include "framework/wnd.h"
 
 namespace ardwyn {
 
 using win32ui::toHwnd;
 using win32ui::toWindowId;
-
 namespace {
-
-// The window's own procedure, kept while ours stands in front of it.
-constexpr const char* kOriginalProcProperty = "ArdwynOriginalProc";
-
-// A message the system sent with its own context or item structure, while the
-// framework object made from it is being handled: default processing goes on
-// with the system's values.
-struct NativeMessage {
-    HWND window;
-    UINT message;
-    WPARAM w;
-    LPARAM l;
-    const void* object;
-    const NativeMessage* outer;
-};
-thread_local const NativeMessage* currentNative = nullptr;
-
-// The template of the dialog being created, for its initialisation.
-thread_local const ui::DialogTemplate* pendingTemplate = nullptr;
-
-class NativeScope {
-  public:
-    NativeScope(HWND window, UINT message, WPARAM w, LPARAM l, const void* object)
-        : record_{window, message, w, l, object, currentNative} {
-        currentNative = &record_;
-    }
-    ~NativeScope() { currentNative = record_.outer; }
-    NativeScope(const NativeScope&) = delete;
-    NativeScope& operator=(const NativeScope&) = delete;
-
-  private:
-    NativeMessage record_;
-};
-
-[[nodiscard]] WNDPROC originalProc(HWND window) {
-    return reinterpret_cast<WNDPROC>(GetPropA(window, kOriginalProcProperty));
-}
-
-[[nodiscard]] Size clientSize(HWND window) {
-    RECT r{};
-    GetClientRect(window, &r);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
-HMENU buildMenu(const std::vector<ui::MenuItem>& items, bool popup);
-
-// Gives a dialog its menu bar, and places the dialog and its controls by
-// the framework's own dialog-unit rule (ui::controlPixels), as the headless
-// backend does, whatever the system's font makes of the units.
-void layOutAsTemplate(HWND dialog, const ui::DialogTemplate& t) {
-    if (const ui::MenuTemplate* menu = t.menuId != 0 ? ui::findMenuTemplate(t.menuId) : nullptr) {
-        win32ui::MenuOwner bar(buildMenu(menu->items, false));
-        if (bar.get() != nullptr && SetMenu(dialog, bar.get()))
-            bar.release();  // the dialog destroys its menu with itself
-    }
-    std::size_t index = 0;
-    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr && index < t.controls.size();
-         c = GetWindow(c, GW_HWNDNEXT), ++index) {
-        const WindowRect r = ui::controlPixels(t.controls[index]);
-        MoveWindow(c, r.left, r.top, r.width(), r.height(), FALSE);
-        // A drop-down list starts with the items the template gives it.
-        for (const std::string& item : t.controls[index].items)
-            SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    }
-    const Size client = ui::dialogClientPixels(t);
-    RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)),
-                       GetMenu(dialog) != nullptr,
-                       static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
-    SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // A menu bar that wraps takes more room than AdjustWindowRectEx knows of.
-    RECT got{};
-    GetClientRect(dialog, &got);
-    if (got.bottom != client.height) {
-        RECT now{};
-        GetWindowRect(dialog, &now);
-        SetWindowPos(dialog, nullptr, 0, 0, now.right - now.left,
-                     now.bottom - now.top + client.height - got.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-LRESULT CALLBACK frameworkWindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const WindowId id = toWindowId(hwnd);
-    switch (message) {
-        case WM_ERASEBKGND:
-        case WM_ICONERASEBKGND: {
-            win32ui::GdiSurface surface(reinterpret_cast<HDC>(w), clientSize(hwnd));
-            CSurfaceDC dc(&surface);
-            NativeScope scope(hwnd, message, w, l, &dc);
-            return CWnd::windowProcedure(id, message, reinterpret_cast<WParam>(&dc), 0);
-        }
-        case WM_DRAWITEM: {
-            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-            if (item == nullptr) break;
-            const RECT& r = item->rcItem;
-            win32ui::GdiSurface surface(item->hDC, {r.right - r.left, r.bottom - r.top});
-            CSurfaceDC dc(&surface);
-            DrawItemInfo info;
-            info.controlId = static_cast<int>(item->CtlID);
-            info.item = toWindowId(item->hwndItem);
-            info.itemState = item->itemState;  // the kOds* flags are the system's
-            info.dc = &dc;
-            info.itemRect = {r.left, r.top, r.right, r.bottom};
-            NativeScope scope(hwnd, message, w, l, &info);
-            return CWnd::windowProcedure(id, message, w, reinterpret_cast<LParam>(&info));
-        }
-        case WM_NCDESTROY: {
-            const WNDPROC original = originalProc(hwnd);
-            CWnd::windowProcedure(id, message, w, l);
-            if (original != nullptr) {
-                SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-                RemovePropA(hwnd, kOriginalProcProperty);
-                return CallWindowProcA(original, hwnd, message, w, l);
-            }
-            return DefWindowProcA(hwnd, message, w, l);
-        }
-        default:
-            break;
-    }
-    // Only the dialog procedure binds the object of a dialog being created:
-    // another window without an object must not take it meanwhile.
-    FrameworkState& state = frameworkState();
-    if (state.creating != nullptr && CWnd::FromHandlePermanent(id) == nullptr) {
-        CWnd* const creating = std::exchange(state.creating, nullptr);
-        const LRESULT result = CWnd::windowProcedure(id, message, w, l);
-        state.creating = creating;
-        return result;
-    }
-    return CWnd::windowProcedure(id, message, w, l);
-}
-
-// Puts the framework's procedure in front of a window's own.
-void subclass(HWND window) {
-    if (window == nullptr || originalProc(window) != nullptr) return;
-    const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-    SetPropA(window, kOriginalProcProperty, reinterpret_cast<HANDLE>(original));
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&frameworkWindowProc));
-}
-
-BOOL CALLBACK subclassChild(HWND child, LPARAM) {
-    subclass(child);
-    return TRUE;
-}
-
-// The dialog procedure of every dialog: at initialisation the dialog and its
-// controls are handed to the framework's procedure, which then sees every
-// message first; afterwards the dialog procedure asks for default processing.
-INT_PTR CALLBACK frameworkDialogProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG || originalProc(hwnd) != nullptr) return FALSE;
-    FrameworkState& state = frameworkState();
-    if (state.creating != nullptr && CWnd::FromHandlePermanent(toWindowId(hwnd)) == nullptr) {
-        CWnd* object = std::exchange(state.creating, nullptr);
-        object->Attach(toWindowId(hwnd));
-    }
-    subclass(hwnd);
-    EnumChildWindows(hwnd, &subclassChild, 0);
-    if (const ui::DialogTemplate* t = std::exchange(pendingTemplate, nullptr))
-        layOutAsTemplate(hwnd, *t);
-    const WindowId id = toWindowId(hwnd);
-    const Size client = clientSize(hwnd);
-    CWnd::windowProcedure(id, msg::kSize, kSizeRestored, makeLParam(client.width, client.height));
-    return CWnd::windowProcedure(id, msg::kInitDialog, 0, 0) != 0 ? TRUE : FALSE;
-}
-
-// A dialog template that names its own window class gets that class,
-// registered once as a copy of the system's dialog class.
-void registerDialogClass(const std::string& name) {
-    WNDCLASSA existing{};
-    if (GetClassInfoA(GetModuleHandleA(nullptr), name.c_str(), &existing)) return;
-    WNDCLASSA dialogClass{};
-    if (!GetClassInfoA(nullptr, MAKEINTRESOURCEA(32770), &dialogClass)) return;
-    dialogClass.hInstance = GetModuleHandleA(nullptr);
-    dialogClass.lpszClassName = name.c_str();
-    RegisterClassA(&dialogClass);
-}
-
-HMENU buildMenu(const std::vector<ui::MenuItem>& items, bool popup) {
-    HMENU menu = popup ? CreatePopupMenu() : CreateMenu();
-    if (menu == nullptr) return nullptr;
-    for (const ui::MenuItem& item : items) {
-        if (item.isSeparator()) {
-            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        } else if (!item.popup.empty()) {
-            win32ui::MenuOwner sub(buildMenu(item.popup, true));
-            if (sub.get() != nullptr &&
-                AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub.get()),
-                            item.text.c_str()))
-                sub.release();  // the parent menu owns it now
-        } else {
-            AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(item.id), item.text.c_str());
-        }
-    }
-    return menu;
-}
 
 [[nodiscard]] HICON loadIcon(int iconId, bool big) {
     const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
@@ -249,16 +53,16 @@ Win32WindowSystem::~Win32WindowSystem() = default;
 // --- Windows ---------------------------------------------------------------------
 
 WindowId Win32WindowSystem::createDialog(const ui::DialogTemplate& dialog, WindowId parent) {
-    if (!dialog.windowClass.empty()) registerDialogClass(dialog.windowClass);
+    if (!dialog.windowClass.empty()) win32ui::registerDialogClass(dialog.windowClass);
     const std::vector<std::uint16_t> words = dialogTemplateWords(dialog);
     // The system reads the template from a 4-byte aligned buffer.
     std::vector<std::uint32_t> aligned((words.size() + 1) / 2, 0);
     std::memcpy(aligned.data(), words.data(), words.size() * sizeof(std::uint16_t));
-    pendingTemplate = &dialog;
+    win32ui::setPendingTemplate(&dialog);
     const HWND hwnd = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
                                                  reinterpret_cast<LPCDLGTEMPLATEA>(aligned.data()),
-                                                 toHwnd(parent), &frameworkDialogProc, 0);
-    pendingTemplate = nullptr;
+                                                 toHwnd(parent), &win32ui::frameworkDialogProc, 0);
+    win32ui::setPendingTemplate(nullptr);
     if (hwnd == nullptr) {
         frameworkState().creating = nullptr;
         return kNoWindow;
@@ -475,11 +279,11 @@ LResult Win32WindowSystem::defWindowProc(WindowId window, std::uint32_t message,
     if (msg::carriesFrameworkObject(message)) {
         const void* object = message == msg::kDrawItem ? reinterpret_cast<const void*>(l)
                                                        : reinterpret_cast<const void*>(w);
-        const NativeMessage* native = currentNative;
-        while (native != nullptr && native->object != object) native = native->outer;
-        if (native != nullptr) {
-            w = native->w;
-            l = native->l;
+        WPARAM nativeW = 0;
+        LPARAM nativeL = 0;
+        if (win32ui::nativeParameters(object, nativeW, nativeL)) {
+            w = nativeW;
+            l = nativeL;
         } else if (message == msg::kDrawItem) {
             return 0;  // nothing the system could draw from
         } else {
@@ -490,7 +294,7 @@ LResult Win32WindowSystem::defWindowProc(WindowId window, std::uint32_t message,
             w = reinterpret_cast<WPARAM>(surface->dc());
         }
     }
-    const WNDPROC original = originalProc(hwnd);
+    const WNDPROC original = win32ui::originalProc(hwnd);
     return original != nullptr ? CallWindowProcA(original, hwnd, message, w, l)
                                : DefWindowProcA(hwnd, message, w, l);
 }
@@ -594,7 +398,7 @@ void Win32WindowSystem::setCursor(CursorId cursor) {
 
 int Win32WindowSystem::trackPopupMenu(const ui::MenuItem& popup, unsigned flags, Point screen,
                                       WindowId owner) {
-    win32ui::MenuOwner menu(buildMenu(popup.popup, true));
+    win32ui::MenuOwner menu(win32ui::buildMenu(popup.popup, true));
     if (menu.get() == nullptr) return 0;
     // The owner must be in front for the menu to close when the user clicks elsewhere.
     SetForegroundWindow(toHwnd(owner));

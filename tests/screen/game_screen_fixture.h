@@ -148,6 +148,17 @@ class GameScreenTest : public ::testing::Test {
     static constexpr Colour kLabelGrey = Colour::fromRgb(33, 33, 33);
     static constexpr Colour kOrange = Colour::fromRgb(255, 150, 0);
 
+    // Reads passes until one locates the game (the untracked search may need
+    // up to six); the flags of that pass.
+    ElementFlags readLocated() {
+        for (int pass = 0; pass < 6; ++pass) {
+            ElementFlags flags = screen.readScreenState();
+            if (screen.search.screenMode != ScreenMode::NoScreen) return flags;
+        }
+        ADD_FAILURE() << "game area not found";
+        return emptyFlags();
+    }
+
     // A pass's state as game-area search leaves it, without running it.
     void beginPass(Point anchor, ScreenMode mode) {
         screen.gameWindow = win;
