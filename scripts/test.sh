@@ -3,40 +3,70 @@
 # Windows cross-build with its tests under Wine, the threaded tests under
 # ThreadSanitizer, all tests under AddressSanitizer + UndefinedBehaviorSanitizer,
 # a short run of every fuzz target, and all tests in the release build (whose
-# summary closes the output).
+# summary closes the output). Each build makes only what its stage runs; the
+# time of every stage is printed at the end, also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
 jobs=$(nproc)
 
+stage_names=()
+stage_seconds=()
+stage_name=
+stage_start=$SECONDS
+# Closes the running stage and, with a name, opens the next.
+stage() {
+  if [ -n "$stage_name" ]; then
+    stage_names+=("$stage_name")
+    stage_seconds+=($((SECONDS - stage_start)))
+  fi
+  stage_name=${1:-}
+  stage_start=$SECONDS
+  if [ -n "$stage_name" ]; then echo "== $stage_name"; fi
+}
+print_stage_times() {
+  local status=$?
+  stage
+  echo "== Stage times"
+  local i
+  for i in "${!stage_names[@]}"; do
+    printf '%6d s  %s\n' "${stage_seconds[$i]}" "${stage_names[$i]}"
+  done
+  printf '%6d s  total\n' "$SECONDS"
+  return "$status"
+}
+trap print_stage_times EXIT
+
+stage "Dependencies and formatting"
+scripts/install-deps.sh
 scripts/check-format.sh
 
-echo "== Windows cross-build (mingw-w64)"
+stage "Windows cross-build (mingw-w64)"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j "$jobs"
 
-echo "== Windows programs under Wine"
+stage "Windows programs under Wine"
 scripts/wine-tests.sh
 
-echo "== ThreadSanitizer: threaded tests"
+stage "ThreadSanitizer: threaded tests"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs"
+# Only the test programs this stage runs.
+cmake --build --preset tsan -j "$jobs" --target ardwyn_board_tests ardwyn_app_tests
 # The main job's fault and replay cases play whole games; under ThreadSanitizer
 # they take minutes each and add no threading the near-end game lacks.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/tsan -L 'board|app' -E 'FaultSurvived|MainJobTest.OneSeed' \
   --output-on-failure -j "$jobs"
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer: all tests"
+stage "AddressSanitizer + UndefinedBehaviorSanitizer: all tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-echo "== Fuzz targets: 12 seconds each"
+stage "Fuzz targets: 12 seconds each"
 scripts/fuzz.sh 12
 
-echo "== Release: all tests"
+stage "Release: all tests"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"

@@ -1,6 +1,7 @@
 #include "sim/realism.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "sim/page_painter.h"
 
@@ -30,17 +31,29 @@ RealismOptions RealismOptions::harder() {
 
 void addPixelNoise(Image& image, int amount, std::mt19937& random) {
     if (amount <= 0) return;
-    const auto span = static_cast<unsigned>(2 * amount + 1);
-    auto wobble = [&](int channel) {
-        return std::clamp(channel + static_cast<int>(random() % span) - amount, 0, 255);
+    const auto span = static_cast<std::uint64_t>(2 * amount + 1);
+    // The page's generator seeds a cheap one (splitmix64) for the pixels: a
+    // page has about a million channels, and three draws of the Mersenne
+    // twister per pixel were most of a whole game's time.
+    std::uint64_t state = (static_cast<std::uint64_t>(random()) << 32) | random();
+    auto next = [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    // A 16-bit share of the draw scaled onto 0..span-1, less the amount.
+    auto wobble = [&](int channel, std::uint64_t bits) {
+        const int offset = static_cast<int>(((bits & 0xFFFFu) * span) >> 16) - amount;
+        return static_cast<std::uint8_t>(std::clamp(channel + offset, 0, 255));
     };
     for (int y = 0; y < image.height(); ++y) {
         Colour* row = image.scanline(y);
         for (int x = 0; x < image.width(); ++x) {
             const Colour c = row[x];
-            row[x] = Colour::fromRgb(static_cast<std::uint8_t>(wobble(c.red())),
-                                     static_cast<std::uint8_t>(wobble(c.green())),
-                                     static_cast<std::uint8_t>(wobble(c.blue())));
+            const std::uint64_t bits = next();
+            row[x] = Colour::fromRgb(wobble(c.red(), bits), wobble(c.green(), bits >> 16),
+                                     wobble(c.blue(), bits >> 32));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 
@@ -96,6 +97,38 @@ TEST(PixelNoise, StaysWithinItsAmountAndChangesPixels) {
         }
     }
     EXPECT_GT(changed, page.width() * page.height() / 2);
+}
+
+TEST(PixelNoise, EveryOffsetComesAboutEquallyOftenAndASeedRepeatsThePage) {
+    const Colour grey = Colour::fromRgb(100, 100, 100);
+    Image page(60, 50, grey);
+    std::mt19937 random(9);
+    addPixelNoise(page, 4, random);
+    // Per channel, how often each offset -4..4 came up.
+    std::array<std::array<int, 9>, 3> seen{};
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const Colour c = page.pixel(x, y);
+            ++seen[0][static_cast<std::size_t>(c.red() - 100 + 4)];
+            ++seen[1][static_cast<std::size_t>(c.green() - 100 + 4)];
+            ++seen[2][static_cast<std::size_t>(c.blue() - 100 + 4)];
+        }
+    }
+    const int expected = page.width() * page.height() / 9;
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        for (std::size_t offset = 0; offset < 9; ++offset) {
+            EXPECT_GT(seen[channel][offset], expected * 3 / 4) << channel << " " << offset;
+            EXPECT_LT(seen[channel][offset], expected * 5 / 4) << channel << " " << offset;
+        }
+    }
+    Image again(60, 50, grey);
+    std::mt19937 same(9);
+    addPixelNoise(again, 4, same);
+    EXPECT_TRUE(again == page);
+    Image other(60, 50, grey);
+    std::mt19937 differentSeed(10);
+    addPixelNoise(other, 4, differentSeed);
+    EXPECT_FALSE(other == page);
 }
 
 TEST(SmoothText, EdgesBlendAndAWholePixelShiftIsCrisp) {
