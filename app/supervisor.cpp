@@ -49,6 +49,9 @@ std::uint32_t CBaseTemplateDlg::playPeriodMs() const {
 }
 
 std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
+    // The setting as loaded now; a pass keeps the chooser it started with.
+    setEngineStrategy(settings().Strategy == kStrategyStrong ? EngineStrategy::Strong
+                                                             : EngineStrategy::Standard);
     std::vector<int> codes = engine.think(flags);
     // A worker may finish between think's answer (nothing yet, it was busy)
     // and the caller's look at engineBusy; its move would then be lost for

@@ -53,6 +53,8 @@ void resetBoardState() {
     s.workerSeed.reset();
     s.calendarClock = {};
     s.passSeed = 0;
+    s.strategy = EngineStrategy::Standard;
+    s.passStrategy = EngineStrategy::Standard;
     s.workerStarted = {};
     resetMovePoints();
     s.engineBusy.store(false, std::memory_order_release);
@@ -107,6 +109,14 @@ void setCalendarClock(std::function<std::int64_t()> clock) {
 
 void setWorkerStartedHook(std::function<void()> hook) {
     boardState().workerStarted = std::move(hook);
+}
+
+void setEngineStrategy(EngineStrategy strategy) {
+    boardState().strategy = strategy;
+}
+
+EngineStrategy engineStrategy() {
+    return boardState().strategy;
 }
 
 std::uint32_t nextWorkerSeed() {

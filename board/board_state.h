@@ -27,6 +27,10 @@ inline constexpr int kPhaseDeploy = 1;
 inline constexpr int kPhaseAttack = 2;
 inline constexpr int kPhaseFortify = 3;
 
+// Which chooser the worker runs: the standard rules of the move engine, or
+// the strong chooser (board/strong_engine.h). Numbered as the setting stores it.
+enum class EngineStrategy { Standard = 0, Strong = 1 };
+
 // Where think calls BoardState::thinkProbe.
 enum class ThinkStage { BusyRead, Answered };
 
@@ -51,6 +55,10 @@ struct BoardState {
     std::function<std::int64_t()> calendarClock;
     // The seed of the worker started last, fixed before it starts.
     std::uint32_t passSeed = 0;
+    // The chooser later passes run, and the one of the worker started last
+    // (fixed before it starts, like its seed).
+    EngineStrategy strategy = EngineStrategy::Standard;
+    EngineStrategy passStrategy = EngineStrategy::Standard;
     // Called right after a worker was started. A harness on virtual time
     // waits for it here, so the move is ready before the clock moves on.
     std::function<void()> workerStarted;
@@ -110,6 +118,9 @@ void setWorkerSeed(std::optional<std::uint32_t> seed);
 void setCalendarClock(std::function<std::int64_t()> clock);
 // Called on the user-interface thread after every worker start (empty: nothing).
 void setWorkerStartedHook(std::function<void()> hook);
+// The chooser of later passes (user-interface thread).
+void setEngineStrategy(EngineStrategy strategy);
+[[nodiscard]] EngineStrategy engineStrategy();
 // The seed the next worker starts with: the fixed seed, else the calendar time.
 [[nodiscard]] std::uint32_t nextWorkerSeed();
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/random.h"
+#include "board/strong_engine.h"
 
 namespace ardwyn {
 
@@ -165,6 +166,7 @@ std::vector<int> Engine::think(const ElementFlags& flags) {
         joinEngineWorker();
         // Taken here, on the clock's own thread; the thread's start hands it over.
         s.passSeed = nextWorkerSeed();
+        s.passStrategy = s.strategy;
         s.engineBusy.store(true, std::memory_order_release);
         try {
             s.worker = std::thread(thinkThread, this);
@@ -201,9 +203,16 @@ Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase) {
     }
 }
 
+Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase,
+                EngineStrategy strategy) {
+    if (strategy == EngineStrategy::Strong) return chooseStrongMove(board, colour, phase);
+    return chooseMove(board, colour, phase);
+}
+
 Move Engine::chooseMove() const {
     // Read once: screen reading may rewrite them while this pass runs.
-    return ardwyn::chooseMove(boardState().workBoard, ownColour(), gamePhase());
+    const BoardState& s = boardState();
+    return ardwyn::chooseMove(s.workBoard, ownColour(), gamePhase(), s.passStrategy);
 }
 
 int thinkThread(Engine* engine) {

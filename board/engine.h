@@ -26,6 +26,9 @@ struct Move {
 // kPhaseFortify) and the user's `colour`. Pure but for fortify's draws from
 // the calling thread's generator; no move without a colour or a phase.
 [[nodiscard]] Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase);
+// The same with the chooser of `strategy`.
+[[nodiscard]] Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase,
+                              EngineStrategy strategy);
 
 class Engine {
   public:
@@ -41,7 +44,8 @@ class Engine {
     // click, MOVE_CODE, or nothing.
     std::vector<int> think(const ElementFlags& flags);
 
-    // Worker thread. The move on workBoard for gamePhase and ownColour.
+    // Worker thread. The move on workBoard for gamePhase and ownColour, by
+    // the strategy fixed when the pass started.
     [[nodiscard]] Move chooseMove() const;
 };
 

@@ -24,6 +24,7 @@ std::span<const SettingField> settingFields() {
         {kGame, kOutOfTime, "outoftime", &Settings::outoftime},
         {kAutoPlay, kJoiningPlayer, "JoiningPlayer", &Settings::JoiningPlayer},
         {kAutoPlay, kMissingPlayer, "MissingPlayer", &Settings::MissingPlayer},
+        {kEngine, kStrategy, "Strategy", &Settings::Strategy},
     };
     return fields;
 }
@@ -36,6 +37,12 @@ std::string storedText(const Settings& values, const SettingField& field) {
         std::string operator()(std::string Settings::*m) const { return values.*m; }
     };
     return std::visit(Text{values}, field.member);
+}
+
+void applyStrategyRange(Settings& values) {
+    if (values.Strategy != kStrategyStandard && values.Strategy != kStrategyStrong) {
+        values.Strategy = kStrategyStandard;
+    }
 }
 
 int playSpeedInRange(int speed) {
@@ -71,6 +78,7 @@ Settings readSettings(const CConfig& config) {
     }
     applyPlaySpeedRange(values);
     applyPlayAgainCorrection(values);
+    applyStrategyRange(values);
     return values;
 }
 

@@ -20,6 +20,7 @@ inline constexpr std::string_view kGeneral = "GENERAL";
 inline constexpr std::string_view kAutoPlay = "AUTO-PLAY";
 inline constexpr std::string_view kSound = "SOUND";
 inline constexpr std::string_view kGame = "GAME";
+inline constexpr std::string_view kEngine = "ENGINE";
 
 inline constexpr std::string_view kPlaySpeed = "PlaySpeed:";
 inline constexpr std::string_view kAlwaysHint = "AlwaysHint:";
@@ -32,6 +33,7 @@ inline constexpr std::string_view kSoundFile = "SoundFile:";
 inline constexpr std::string_view kOutOfTime = "outoftime";
 inline constexpr std::string_view kJoiningPlayer = "JoiningPlayer";
 inline constexpr std::string_view kMissingPlayer = "MissingPlayer";
+inline constexpr std::string_view kStrategy = "Strategy:";
 }  // namespace ini_keys
 
 inline constexpr int kDefaultPlaySpeed = 2;
@@ -43,6 +45,9 @@ inline constexpr std::uint32_t kPlayPaceUnitMs = 301;
 // PlayTime index meaning "never stop"; smaller indexes are limited play times.
 inline constexpr int kPlayTimeNeverStop = 6;
 inline constexpr std::string_view kDefaultSoundFile = "Marvolen.wav";
+// Strategy values: the move engine's standard chooser, or the strong one.
+inline constexpr int kStrategyStandard = 0;
+inline constexpr int kStrategyStrong = 1;
 
 // Every setting, named after its key, holding its default until loaded.
 struct Settings {
@@ -57,6 +62,9 @@ struct Settings {
     bool outoftime = true;
     bool JoiningPlayer = true;  // allow a joining player (else deny)
     bool MissingPlayer = true;  // let a robot play for a missing player (else wait)
+    // Stored after every other key, in a section of its own, so that older
+    // files load unchanged and a first file begins as it always did.
+    int Strategy = kStrategyStandard;  // 0 standard, 1 strong; anything else reads as 0
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -64,7 +72,7 @@ struct Settings {
 // The process's settings values.
 [[nodiscard]] Settings& settings();
 
-// One setting as the file stores it; the table of all eleven drives the load,
+// One setting as the file stores it; the table of all twelve drives the load,
 // the save, the bug report and the command-line dump.
 struct SettingField {
     std::string_view section;
@@ -78,6 +86,9 @@ struct SettingField {
 [[nodiscard]] std::span<const SettingField> settingFields();
 // The value as stored: decimal for numbers, 0 or 1 for flags, text as is.
 [[nodiscard]] std::string storedText(const Settings& values, const SettingField& field);
+
+// A strategy other than 0 or 1 is taken as 0.
+void applyStrategyRange(Settings& values);
 
 // A speed outside 1 to 10 is taken as the default speed.
 [[nodiscard]] int playSpeedInRange(int speed);

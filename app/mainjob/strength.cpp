@@ -52,9 +52,10 @@ int territoryAtPoint(Point p) {
 }
 
 // The engine's choice on a table, as its worker makes it.
-Choice chooseOn(const TerritoryTable& table, int phase, int colour, std::uint32_t seed) {
+Choice chooseOn(const TerritoryTable& table, int phase, int colour, std::uint32_t seed,
+                EngineStrategy strategy) {
     seedRandom(seed);
-    const Move move = chooseMove(table, static_cast<PlayerColour>(colour), phase);
+    const Move move = chooseMove(table, static_cast<PlayerColour>(colour), phase, strategy);
     return {territoryAtPoint(move.first), territoryAtPoint(move.second)};
 }
 
@@ -93,13 +94,36 @@ TerritoryTable tableOf(const rules::Game& game, Point anchor) {
     return table;
 }
 
-Choice engineChoice(const rules::Game& game, std::uint32_t seed) {
+Choice engineChoice(const rules::Game& game, std::uint32_t seed, EngineStrategy strategy) {
     const int phase = phaseOf(game.stage());
     if (phase == kPhaseNone) return {};
-    return chooseOn(tableOf(game, boardAnchor()), phase, game.colourOf(game.current()), seed);
+    return chooseOn(tableOf(game, boardAnchor()), phase, game.colourOf(game.current()), seed,
+                    strategy);
 }
 
-void playEngineAction(rules::Game& game, std::uint32_t seed) {
+std::string_view strategyName(EngineStrategy strategy) {
+    return strategy == EngineStrategy::Strong ? "strong" : "standard";
+}
+
+std::optional<EngineStrategy> parseStrategy(std::string_view name) {
+    for (const EngineStrategy s : {EngineStrategy::Standard, EngineStrategy::Strong}) {
+        if (strategyName(s) == name) return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<Opponents> parseOpponents(std::string_view name) {
+    if (const auto kind = rules::parseOpponentKind(name)) return Opponents(*kind);
+    if (const auto strategy = parseStrategy(name)) return Opponents::assistant(*strategy);
+    return std::nullopt;
+}
+
+std::string opponentsName(const Opponents& opponents) {
+    return std::string(opponents.engine ? strategyName(opponents.strategy)
+                                        : rules::opponentKindName(opponents.kind));
+}
+
+void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy strategy) {
     switch (game.stage()) {
         case rules::Stage::Setup:
         case rules::Stage::Reinforce: {
@@ -108,12 +132,12 @@ void playEngineAction(rules::Game& game, std::uint32_t seed) {
                                                 game.territoryList(game.current()));
                 if (set && game.trade(*set)) return;
             }
-            const Choice c = engineChoice(game, seed);
+            const Choice c = engineChoice(game, seed, strategy);
             if (c.first != 0 && game.place(c.first)) return;
             break;
         }
         case rules::Stage::Attack: {
-            const Choice c = engineChoice(game, seed);
+            const Choice c = engineChoice(game, seed, strategy);
             if (c.first != 0 && c.second != 0 && game.attack(c.first, c.second)) return;
             if (game.endAttack()) return;
             break;
@@ -123,7 +147,7 @@ void playEngineAction(rules::Game& game, std::uint32_t seed) {
             if (game.conquest() && game.occupy(game.conquest()->most)) return;
             break;
         case rules::Stage::Fortify: {
-            const Choice c = engineChoice(game, seed);
+            const Choice c = engineChoice(game, seed, strategy);
             if (c.first != 0 && c.second != 0 &&
                 game.fortify(c.first, c.second, game.armies(c.first) - 1)) {
                 return;
@@ -137,8 +161,8 @@ void playEngineAction(rules::Game& game, std::uint32_t seed) {
     (void)rules::applyMove(game, rules::fallbackMove(game));
 }
 
-GameOutcome playGame(Contender contender, rules::OpponentKind kind, int players, int seat,
-                     std::uint32_t seed) {
+GameOutcome playGame(Contender contender, const Opponents& opponents, int players, int seat,
+                     std::uint32_t seed, EngineStrategy strategy) {
     rules::GameConfig config;
     for (int i = 0; i < players; ++i) config.colours.push_back(i < 5 ? i + 1 : 0);
     config.seed = seed;
@@ -158,28 +182,31 @@ GameOutcome playGame(Contender contender, rules::OpponentKind kind, int players,
             continue;
         }
         if (measured && contender == Contender::Engine) {
-            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u));
+            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), strategy);
+        } else if (!measured && opponents.engine) {
+            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), opponents.strategy);
         } else {
-            (void)rules::playMove(game, measured ? rules::OpponentKind::Random : kind, decisions);
+            (void)rules::playMove(game, measured ? rules::OpponentKind::Random : opponents.kind,
+                                  decisions);
         }
     }
     return {game.winner() == seat, game.stalled(), game.turn()};
 }
 
-std::vector<StrengthRow> measure(const std::vector<rules::OpponentKind>& kinds,
+std::vector<StrengthRow> measure(const std::vector<Opponents>& opponents,
                                  const std::vector<int>& playerCounts, int seeds,
-                                 std::uint32_t firstSeed) {
+                                 std::uint32_t firstSeed, EngineStrategy strategy) {
     std::vector<StrengthRow> rows;
-    for (const rules::OpponentKind kind : kinds) {
+    for (const Opponents& kind : opponents) {
         for (const int players : playerCounts) {
             StrengthRow row;
-            row.kind = kind;
+            row.opponents = kind;
             row.players = players;
             for (int k = 0; k < seeds; ++k) {
                 const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(k);
                 for (int seat = 0; seat < players; ++seat) {
                     for (const Contender c : {Contender::Engine, Contender::RandomPlayer}) {
-                        const GameOutcome o = playGame(c, kind, players, seat, seed);
+                        const GameOutcome o = playGame(c, kind, players, seat, seed, strategy);
                         Share& share = c == Contender::Engine ? row.engine : row.floor;
                         ++share.games;
                         if (o.won) ++share.wins;
@@ -202,15 +229,37 @@ void writeTable(const std::vector<StrengthRow>& rows, std::ostream& out) {
     for (const StrengthRow& r : rows) {
         std::snprintf(line, sizeof line,
                       "| %s | %d | %d | %d | %.3f (%.3f-%.3f) | %.3f | %.3f (%.3f-%.3f) | %d |\n",
-                      std::string(rules::opponentKindName(r.kind)).c_str(), r.players,
-                      r.engine.games, r.engine.wins, r.engine.value(), r.engine.low(),
-                      r.engine.high(), 1.0 / r.players, r.floor.value(), r.floor.low(),
-                      r.floor.high(), r.engine.stalls + r.floor.stalls);
+                      opponentsName(r.opponents).c_str(), r.players, r.engine.games, r.engine.wins,
+                      r.engine.value(), r.engine.low(), r.engine.high(), 1.0 / r.players,
+                      r.floor.value(), r.floor.low(), r.floor.high(),
+                      r.engine.stalls + r.floor.stalls);
         out << line;
     }
 }
 
-int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::string>& differences) {
+void writeComparison(const std::vector<StrengthRow>& standard,
+                     const std::vector<StrengthRow>& strong, std::ostream& out) {
+    out << "| opponents | players | games | 1/N | Standard share (95% CI) | "
+           "Strong share (95% CI) | random player share (95% CI) | stalls |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
+    char line[320];
+    for (std::size_t i = 0; i < standard.size() && i < strong.size(); ++i) {
+        const StrengthRow& a = standard[i];
+        const StrengthRow& b = strong[i];
+        std::snprintf(line, sizeof line,
+                      "| %s | %d | %d | %.3f | %.3f (%.3f-%.3f) | %.3f (%.3f-%.3f) | "
+                      "%.3f (%.3f-%.3f) | %d |\n",
+                      opponentsName(a.opponents).c_str(), a.players, a.engine.games,
+                      1.0 / a.players, a.engine.value(), a.engine.low(), a.engine.high(),
+                      b.engine.value(), b.engine.low(), b.engine.high(), a.floor.value(),
+                      a.floor.low(), a.floor.high(),
+                      a.engine.stalls + b.engine.stalls + a.floor.stalls);
+        out << line;
+    }
+}
+
+int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::string>& differences,
+                       EngineStrategy strategy) {
     resetBoardState();
     const Settings saved = settings();
     settings() = Settings{};
@@ -247,11 +296,12 @@ int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::strin
             const ElementFlags flags = screen.readScreenState();
             const std::uint32_t choiceSeed = seed + step;
             setWorkerSeed(choiceSeed);
+            setEngineStrategy(strategy);
             Engine engine;
             (void)engine.think(flags);
             joinEngineWorker();
             const Choice pixels{territoryAtPoint(movePoint(0)), territoryAtPoint(movePoint(1))};
-            const Choice fast = engineChoice(game, choiceSeed);
+            const Choice fast = engineChoice(game, choiceSeed, strategy);
             if (!(pixels == fast)) {
                 differences.push_back(
                     "step " + std::to_string(step) + ": pixels " + std::to_string(pixels.first) +

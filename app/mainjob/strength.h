@@ -8,10 +8,13 @@
 // of random legal moves in the same seat gives the floor.
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/board_state.h"
 #include "board/territory.h"
 #include "sim/rules/game.h"
 #include "sim/rules/opponents.h"
@@ -29,11 +32,41 @@ struct Choice {
     int second = 0;
     friend bool operator==(const Choice&, const Choice&) = default;
 };
-[[nodiscard]] Choice engineChoice(const sim::rules::Game& game, std::uint32_t seed);
+[[nodiscard]] Choice engineChoice(const sim::rules::Game& game, std::uint32_t seed,
+                                  EngineStrategy strategy = EngineStrategy::Standard);
 
 // Plays the current seat's next action as the assistant would on the site;
 // refused or missing choices end the stage as the site's phase button would.
-void playEngineAction(sim::rules::Game& game, std::uint32_t seed);
+void playEngineAction(sim::rules::Game& game, std::uint32_t seed,
+                      EngineStrategy strategy = EngineStrategy::Standard);
+
+// "standard", "strong".
+[[nodiscard]] std::string_view strategyName(EngineStrategy strategy);
+[[nodiscard]] std::optional<EngineStrategy> parseStrategy(std::string_view name);
+
+// Who plays the seats around the measured one: one of the site's players,
+// or the assistant with a strategy.
+struct Opponents {
+    Opponents() = default;
+    // The site's players of a kind.
+    Opponents(sim::rules::OpponentKind kind) : kind(kind) {}  // NOLINT: a kind is opponents
+    // The assistant with `strategy`.
+    [[nodiscard]] static Opponents assistant(EngineStrategy strategy) {
+        Opponents o;
+        o.engine = true;
+        o.strategy = strategy;
+        return o;
+    }
+
+    bool engine = false;
+    sim::rules::OpponentKind kind = sim::rules::OpponentKind::Greedy;
+    EngineStrategy strategy = EngineStrategy::Standard;
+    friend bool operator==(const Opponents&, const Opponents&) = default;
+};
+// A kind of the site's players ("random", "greedy", ...) or "standard",
+// "strong" for the assistant in those seats.
+[[nodiscard]] std::optional<Opponents> parseOpponents(std::string_view name);
+[[nodiscard]] std::string opponentsName(const Opponents& opponents);
 
 // Whose moves fill the measured seat.
 enum class Contender { Engine, RandomPlayer };
@@ -44,9 +77,11 @@ struct GameOutcome {
     int turns = 0;
 };
 
-// One game: the contender at `seat`, the others all of `kind`.
-[[nodiscard]] GameOutcome playGame(Contender contender, sim::rules::OpponentKind kind, int players,
-                                   int seat, std::uint32_t seed);
+// One game: the contender at `seat` (the engine with `strategy`), the
+// others all `opponents`.
+[[nodiscard]] GameOutcome playGame(Contender contender, const Opponents& opponents, int players,
+                                   int seat, std::uint32_t seed,
+                                   EngineStrategy strategy = EngineStrategy::Standard);
 
 struct Share {
     int games = 0;
@@ -59,7 +94,7 @@ struct Share {
 };
 
 struct StrengthRow {
-    sim::rules::OpponentKind kind = sim::rules::OpponentKind::Random;
+    Opponents opponents;
     int players = 0;
     Share engine;
     Share floor;
@@ -67,17 +102,22 @@ struct StrengthRow {
 
 // `seeds` paired seeds for each kind and player count; every seed is played
 // once with the contender in each seat.
-[[nodiscard]] std::vector<StrengthRow> measure(const std::vector<sim::rules::OpponentKind>& kinds,
+[[nodiscard]] std::vector<StrengthRow> measure(const std::vector<Opponents>& opponents,
                                                const std::vector<int>& playerCounts, int seeds,
-                                               std::uint32_t firstSeed);
+                                               std::uint32_t firstSeed,
+                                               EngineStrategy strategy = EngineStrategy::Standard);
 
 // The table of results in Markdown, as the README carries it.
 void writeTable(const std::vector<StrengthRow>& rows, std::ostream& out);
+// Both strategies' rows (measured on the same seeds) side by side.
+void writeComparison(const std::vector<StrengthRow>& standard,
+                     const std::vector<StrengthRow>& strong, std::ostream& out);
 
 // Positions from rules games are drawn on the simulated page, read by the
 // real screen reader and answered by the engine's worker; the fast mode
 // must choose the same moves. Returns the positions compared; mismatches
 // are described in `differences`.
-int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::string>& differences);
+int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::string>& differences,
+                       EngineStrategy strategy = EngineStrategy::Standard);
 
 }  // namespace ardwyn::strength

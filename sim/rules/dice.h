@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <random>
 
+#include "board/battle_odds.h"
+
 namespace ardwyn::sim::rules {
 
 // Numbers from a seed, identical on every standard library: the engine's
@@ -25,8 +27,8 @@ class Dice {
     std::mt19937 engine_;
 };
 
-inline constexpr int kMaxAttackDice = 3;
-inline constexpr int kMaxDefendDice = 2;
+using ardwyn::kMaxAttackDice;
+using ardwyn::kMaxDefendDice;
 
 struct BattleResult {
     int attackerLosses = 0;
@@ -39,12 +41,12 @@ struct BattleResult {
 [[nodiscard]] BattleResult rollBattle(Dice& dice, int attackDice, int defendDice);
 
 // Exact chances of a battle's outcomes, indexed by the defender's losses
-// (0 .. pairs compared); they add up to 1.
+// (0 .. pairs compared); they add up to 1. The odds table's (board/battle_odds.h).
 [[nodiscard]] std::array<double, 3> battleOdds(int attackDice, int defendDice);
 
 // The chance that `attackers` armies able to attack (the source's armies
 // less the one that stays) take a territory held by `defenders`, fighting
-// on with the most dice until one side is spent.
+// on with the most dice until one side is spent. The odds table's.
 [[nodiscard]] double conquestOdds(int attackers, int defenders);
 
 }  // namespace ardwyn::sim::rules

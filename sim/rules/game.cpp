@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "sim/rules/continents.h"
+#include "board/continents.h"
 
 namespace ardwyn::sim::rules {
 

@@ -96,6 +96,26 @@ TEST_F(Think, DeployAndFortifyThroughTheWorker) {
         << to.x << "," << to.y;
 }
 
+TEST_F(Think, StrategyChoosesTheWorkersChooser) {
+    // Blue holds Australia, whose way in (39) faces 9 armies: the strong
+    // chooser guards it, the standard one deploys on the largest difference.
+    readBoard() =
+        makeBoard(R, 1, {{33, R, 9}, {39, B, 2}, {40, B, 1}, {41, B, 1}, {42, B, 1}, {5, B, 4}});
+    setOwnColour(B);
+    setGamePhase(kPhaseDeploy);
+    struct Case {
+        EngineStrategy strategy;
+        int deployOn;
+    };
+    for (const Case& c : {Case{EngineStrategy::Strong, 39}, Case{EngineStrategy::Standard, 5}}) {
+        setEngineStrategy(c.strategy);
+        setOptionsChanged();
+        EXPECT_EQ(thinkAndWait(engine, flagsWith({})), Codes{MOVE_CODE});
+        EXPECT_EQ(movePoint(0), pointOf(c.deployOn));
+        EXPECT_EQ(movePoint(1), Point::none());
+    }
+}
+
 TEST_F(Think, LowestFlaggedElementWinsAndResetsThePoints) {
     setUpAttack();
     ASSERT_EQ(thinkAndWait(engine, flagsWith({})), Codes{MOVE_CODE});

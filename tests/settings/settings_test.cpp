@@ -36,10 +36,14 @@ const char* const kFirstWrittenFile =
     "SoundFile:=Marvolen.wav\r\n"
     "[GAME]\r\n"
     "outoftime=1\r\n";
+// The engine's strategy follows every classic key, in a section of its own.
+const char* const kEngineSection =
+    "[ENGINE]\r\n"
+    "Strategy:=0\r\n";
 
 TEST_F(SettingsFile, FirstWrittenFileMatchesTheTableByteForByte) {
     ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}).ok());
-    EXPECT_EQ(readBytes(iniPath()), kFirstWrittenFile);
+    EXPECT_EQ(readBytes(iniPath()), std::string(kFirstWrittenFile) + kEngineSection);
 }
 
 TEST_F(SettingsFile, KeyByKeyWritesInSaveOrderGiveTheSameFile) {
@@ -59,6 +63,35 @@ TEST_F(SettingsFile, KeyByKeyWritesInSaveOrderGiveTheSameFile) {
     config.writeInt(kAutoPlay, kMissingPlayer, 1);
     config.writeInt(kGame, kOutOfTime, 1);
     EXPECT_EQ(readBytes(iniPath()), kFirstWrittenFile);
+    config.writeInt(kEngine, kStrategy, 0);
+    EXPECT_EQ(readBytes(iniPath()), std::string(kFirstWrittenFile) + kEngineSection);
+}
+
+TEST_F(SettingsFile, StrategyLoadsFromItsOwnSection) {
+    // A file written before the strategy existed: every value as stored,
+    // the strategy standard; a saved strong strategy comes back.
+    writeBytes(iniPath(), std::string(kFirstWrittenFile).replace(20, 1, "7"));
+    Settings old = readSettings(CConfig(exePath()));
+    Settings expected;
+    expected.PlaySpeed = 7;
+    EXPECT_EQ(old, expected);
+    old.Strategy = kStrategyStrong;
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), old).ok());
+    EXPECT_EQ(readSettings(CConfig(exePath())), old);
+    const std::string saved = readBytes(iniPath());
+    EXPECT_EQ(saved.substr(0, 21), "[SPEED]\r\nPlaySpeed:=7");
+    EXPECT_NE(saved.find("[ENGINE]\r\nStrategy:=1\r\n"), std::string::npos);
+
+    const struct {
+        const char* stored;
+        int strategy;
+    } cases[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"-1", 0}, {"strong", 0}, {"", 0}, {"1x", 1}};
+    for (const auto& c : cases) {
+        writeBytes(iniPath(), std::string("[ENGINE]\nStrategy:=") + c.stored + "\n");
+        EXPECT_EQ(readSettings(CConfig(exePath())).Strategy, c.strategy) << c.stored;
+    }
+    writeBytes(iniPath(), "[ENGINE]\nStrategy=1\n");  // without the colon: another key
+    EXPECT_EQ(readSettings(CConfig(exePath())).Strategy, 0);
 }
 
 TEST_F(SettingsFile, MissingFileLoadsDefaults) {
@@ -128,6 +161,7 @@ TEST_F(SettingsFile, SaveThenLoadRoundTripsEveryValue) {
     values.outoftime = false;
     values.JoiningPlayer = false;
     values.MissingPlayer = false;
+    values.Strategy = kStrategyStrong;
     ASSERT_TRUE(writeSettings(CConfig(exePath()), values).ok());
     EXPECT_EQ(readSettings(CConfig(exePath())), values);
 

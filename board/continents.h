@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace ardwyn::sim::rules {
+namespace ardwyn {
 
 struct Continent {
     std::string_view name;
@@ -34,4 +34,4 @@ inline constexpr std::array<Continent, 6> kContinents{{
     return -1;
 }
 
-}  // namespace ardwyn::sim::rules
+}  // namespace ardwyn

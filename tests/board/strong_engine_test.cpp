@@ -1,0 +1,117 @@
+// The strong chooser on positions where the right move is clear. The user
+// plays Blue; territory n's click point is pointOf(n), so each row names the
+// chosen territories by number (0 for no point).
+
+#include <gtest/gtest.h>
+
+#include "board/strong_engine.h"
+#include "board_fixture.h"
+
+namespace ardwyn {
+namespace {
+
+using testing::makeBoard;
+using testing::Placement;
+using testing::pointOf;
+constexpr PlayerColour B = PlayerColour::Blue;
+constexpr PlayerColour R = PlayerColour::Red;
+constexpr PlayerColour Y = PlayerColour::Yellow;
+
+struct StrongCase {
+    const char* name;
+    int phase;
+    PlayerColour fill;
+    int fillArmies;
+    std::vector<Placement> placements;
+    int from;
+    int to;
+    int size = 42;
+};
+
+// Yellow in one territory of every continent but Australia, so that Red,
+// who fills the rest, holds none of them whole.
+std::vector<Placement> withYellowSpread(std::vector<Placement> placements) {
+    for (int n : {3, 12, 15, 22, 30}) placements.insert(placements.begin(), {n, Y, 2});
+    return placements;
+}
+
+TEST(StrongEngine, ClearPositions) {
+    const StrongCase cases[] = {
+        // Blue holds 39 to 41 of Australia; a plain Red territory with one
+        // army is easier, the continent's last territory is worth more.
+        {"takes the last territory of a continent", kPhaseAttack, R, 3,
+         withYellowSpread({{39, B, 1}, {40, B, 1}, {41, B, 6}, {42, R, 2}, {1, B, 10}, {2, R, 1}}),
+         41, 42},
+        {"does not attack 3 into 10", kPhaseAttack, R, 10, {{5, B, 3}}, 0, 0},
+        {"stops when every fight's odds are poor",
+         kPhaseAttack,
+         R,
+         6,
+         {{5, B, 5}, {12, B, 4}},
+         0,
+         0},
+        // Yellow is down to 20; the eliminator takes the cards.
+        {"finishes a player with one territory left",
+         kPhaseAttack,
+         R,
+         3,
+         {{16, B, 6}, {20, Y, 2}, {1, B, 6}, {2, R, 2}},
+         16,
+         20},
+        // Blue holds South America; 10 faces North America's 8 armies, 11
+        // faces Africa's single army; 13 is the interior stack.
+        {"fortifies the threatened border",
+         kPhaseFortify,
+         R,
+         1,
+         {{9, R, 8}, {10, B, 1}, {11, B, 2}, {12, B, 1}, {13, B, 12}},
+         13,
+         10},
+        {"no interior stack, no fortify", kPhaseFortify, R, 3, {{10, B, 5}, {11, B, 5}}, 0, 0},
+        // Blue holds Australia, whose only way in (39) faces 9 armies;
+        // elsewhere a single army waits to be taken.
+        {"deploys on the threatened continent's way in",
+         kPhaseDeploy,
+         R,
+         1,
+         {{33, R, 9}, {39, B, 2}, {40, B, 1}, {41, B, 1}, {42, B, 1}, {5, B, 4}},
+         39,
+         0},
+        // Nothing threatened: the armies go where the best attack starts,
+        // on the stack next to the continent's last territory.
+        {"deploys where the prize is", kPhaseDeploy, R, 2,
+         withYellowSpread({{39, B, 1}, {40, B, 1}, {41, B, 4}, {42, R, 3}, {5, B, 4}}), 41, 0},
+        {"a short table never names a missing territory",
+         kPhaseAttack,
+         R,
+         1,
+         {{37, B, 9}, {1, R, 1}},
+         0,
+         0,
+         36},
+    };
+    for (const StrongCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Move move =
+            chooseStrongMove(makeBoard(c.fill, c.fillArmies, c.placements, c.size), B, c.phase);
+        EXPECT_EQ(move.first, pointOf(c.from));
+        EXPECT_EQ(move.second, pointOf(c.to));
+    }
+}
+
+TEST(StrongEngine, SaneOnMisreadBoards) {
+    // Counts of 0, negative or absurd, unknown owners: some legal answer or
+    // none, and only ever own territories as sources.
+    TerritoryTable board = makeBoard(PlayerColour::None, 0, {{12, B, -7}, {13, R, 2147483647}});
+    board[4].owner = 99;
+    for (int phase : {kPhaseDeploy, kPhaseAttack, kPhaseFortify}) {
+        const Move move = chooseStrongMove(board, B, phase);
+        EXPECT_TRUE(move.first.isNone() || move.first == pointOf(12)) << phase;
+    }
+    EXPECT_EQ(chooseStrongMove({}, B, kPhaseDeploy), Move{});
+    EXPECT_EQ(chooseStrongMove(board, PlayerColour::None, kPhaseDeploy), Move{});
+    EXPECT_EQ(chooseStrongMove(board, B, kPhaseNone), Move{});
+}
+
+}  // namespace
+}  // namespace ardwyn
