@@ -107,6 +107,18 @@ TEST_F(MainJobTest, OneSeedRepeatsTheRunExactly) {
     EXPECT_EQ(a.turns, b.turns);
 }
 
+// The whole run: a game still running when its time limit is up is a stall,
+// and the stall fails the run.
+TEST_F(MainJobTest, AGamePastItsTimeLimitIsAStallThatFailsTheRun) {
+    options.gameLimitMs = 3000;
+    const MainJobSummary s = run();
+    EXPECT_EQ(s.stalls, 1);
+    ASSERT_FALSE(s.findings.empty());
+    EXPECT_EQ(s.findings.back().kind, Finding::Kind::Stall);
+    EXPECT_EQ(s.findings.back().what, "the game ran past its time limit");
+    EXPECT_TRUE(s.failed());
+}
+
 TEST_F(MainJobTest, SummaryNamesEveryFigureAndExactlyZeroMisreads) {
     MainJobSummary s;
     s.games = 2;

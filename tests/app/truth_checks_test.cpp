@@ -13,12 +13,14 @@
 #include "app/mainjob/reading_check.h"
 #include "board/board_state.h"
 #include "board/label_geometry.h"
+#include "board/territory.h"
 #include "imaging/template_library.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
 #include "sim/game_renderer.h"
 #include "sim/page_layout.h"
 #include "sim/sim_browser.h"
+#include "sim/sim_game.h"
 
 namespace ardwyn::testing {
 namespace {
@@ -152,6 +154,30 @@ TEST_F(TruthChecks, PressesAreCheckedAgainstTheEnginesChoiceAndThePage) {
             EXPECT_EQ(found->rfind(c.expected, 0), 0u) << c.name << ": " << *found;
         }
     }
+}
+
+// The assistant read the anchor off by the distance between two
+// neighbours' labels: the move point it computed for its own territory lies,
+// on the page, on the neighbour's label, and so does every press of the
+// executor's square around it.
+TEST_F(TruthChecks, AMovePressThatLandsOnANeighbourIsMisdirected) {
+    ASSERT_NO_FATAL_FAILURE(readAttackPage());
+    const int neighbour = neighbours(own).front();
+    const Point believed = clickPointOf(own);
+    const Point onPage = clickPointOf(neighbour);
+    sim::Scenario truth = shown;
+    truth.anchor = shown.anchor.translated(believed.x - onPage.x, believed.y - onPage.y);
+    ASSERT_EQ(sim::territoryAt(truth.anchor, sim::SimBrowser::windowToPage(believed)), neighbour);
+    setMovePoint(0, believed);
+    const std::string expected =
+        "hit territory " + std::to_string(neighbour) + ", the engine chose " + std::to_string(own);
+    for (const Point jitter : {Point{0, 0}, Point{3, -3}, Point{-3, 3}, Point{3, 3}}) {
+        const Point press = believed.translated(jitter.x, jitter.y);
+        const std::optional<std::string> found = checkClick(screen, flags, truth, press, true);
+        ASSERT_TRUE(found.has_value()) << "jitter " << jitter.x << ", " << jitter.y;
+        EXPECT_NE(found->find(expected), std::string::npos) << *found;
+    }
+    resetMovePoints();
 }
 
 // Refused presses are counted by what they were aimed at.

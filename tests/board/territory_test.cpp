@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -30,15 +31,57 @@ TEST(Adjacency, HasEightyThreeSymmetricBordersWithoutRepeats) {
     EXPECT_EQ(borders.size(), 83u);
 }
 
+// Every row in its stored order: the engine walks the rows front to back,
+// so the order decides its choice between equal neighbours.
 TEST(Adjacency, RowsKeepTheirStoredOrder) {
     const struct {
         int territory;
         std::vector<int> row;
     } cases[] = {
-        {13, {12, 11}},          {37, {36, 35, 34, 38, 1}},
-        {5, {2, 4, 7, 8, 6, 3}}, {19, {18, 17, 20, 21, 22, 27}},
-        {39, {41, 33, 40}},
+        {1, {2, 4, 37}},                 // Alaska
+        {2, {1, 4, 5, 3}},               // Northwest Territory
+        {3, {2, 5, 6, 14}},              // Greenland
+        {4, {1, 2, 5, 7}},               // Alberta
+        {5, {2, 4, 7, 8, 6, 3}},         // Ontario
+        {6, {3, 5, 8}},                  // Quebec
+        {7, {8, 4, 5, 9}},               // Western United States
+        {8, {5, 7, 6, 9}},               // Eastern United States
+        {9, {7, 8, 10}},                 // Central America
+        {10, {9, 11, 12}},               // Venezuela
+        {11, {12, 10, 13, 21}},          // Brazil
+        {12, {10, 11, 13}},              // Peru
+        {13, {12, 11}},                  // Argentina
+        {14, {15, 16, 3}},               // Iceland
+        {15, {14, 16, 17, 18}},          // Great Britain
+        {16, {15, 14, 17, 20}},          // Scandinavia
+        {17, {16, 15, 20, 18, 19}},      // Northern Europe
+        {18, {15, 17, 19, 21}},          // Western Europe
+        {19, {18, 17, 20, 21, 22, 27}},  // Southern Europe
+        {20, {19, 17, 16, 27, 30, 29}},  // Ukraine
+        {21, {11, 18, 19, 22, 23, 24}},  // North Africa
+        {22, {21, 19, 27, 23}},          // Egypt
+        {23, {22, 27, 21, 24, 25, 26}},  // East Africa
+        {24, {21, 23, 25}},              // Congo
+        {25, {26, 23, 24}},              // South Africa
+        {26, {25, 23}},                  // Madagascar
+        {27, {23, 22, 19, 20, 29, 28}},  // Middle East
+        {28, {27, 29, 32, 33}},          // India
+        {29, {20, 27, 28, 32, 30}},      // Afghanistan
+        {30, {29, 20, 32, 31}},          // Ural
+        {31, {30, 32, 35, 36, 34}},      // Siberia
+        {32, {33, 28, 29, 30, 31, 34}},  // China
+        {33, {28, 32, 39}},              // Siam
+        {34, {32, 31, 35, 37, 38}},      // Mongolia
+        {35, {34, 31, 36, 37}},          // Irkutsk
+        {36, {31, 35, 37}},              // Yakutsk
+        {37, {36, 35, 34, 38, 1}},       // Kamchatka
+        {38, {34, 37}},                  // Japan
+        {39, {41, 33, 40}},              // Indonesia
+        {40, {41, 39, 42}},              // New Guinea
+        {41, {39, 40, 42}},              // Western Australia
+        {42, {41, 40}},                  // Eastern Australia
     };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kTerritoryCount));
     for (const auto& c : cases) EXPECT_EQ(neighbours(c.territory), c.row) << c.territory;
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "sim/rules/game.h"
 
@@ -208,6 +210,44 @@ TEST(Rules, AConquestTakesAChosenCountWithinTheRange) {
     // The conquest earns a card at the end of the turn.
     ASSERT_TRUE(g.endTurn());
     EXPECT_EQ(g.player(0).cards.size(), 1u);
+}
+
+// Only a conquest earns a card: a turn that ends without one, however it
+// ends, leaves the hand as it was.
+TEST(Cards, ATurnWithoutAConquestDrawsNoCard) {
+    const struct {
+        const char* name;
+        std::function<void(Game&)> play;  // from the attack stage to the turn's end
+    } cases[] = {
+        {"no attack, no fortify move",
+         [](Game& g) {
+             ASSERT_TRUE(g.endAttack());
+             ASSERT_TRUE(g.endTurn());
+         }},
+        {"no attack, a fortify move",
+         [](Game& g) {
+             ASSERT_TRUE(g.endAttack());
+             ASSERT_TRUE(g.fortify(1, 4, 1));
+         }},
+        {"a battle that takes nothing",
+         [](Game& g) {
+             const std::optional<Battle> battle = g.attack(1, 2);
+             ASSERT_TRUE(battle.has_value());
+             ASSERT_FALSE(battle->conquered);
+             ASSERT_TRUE(g.endAttack());
+             ASSERT_TRUE(g.endTurn());
+         }},
+    };
+    for (const auto& c : cases) {
+        // Seat 0 holds Alaska, Alberta and Western United States; Northwest
+        // Territory holds 30 of seat 1's armies, too many to fall in one battle.
+        Game g(players(2), boardWith({{1, {0, 2}}, {4, {0, 2}}, {7, {0, 2}}, {2, {1, 30}}}), 0);
+        while (g.armiesToPlace() > 0) ASSERT_TRUE(g.place(1));
+        ASSERT_EQ(g.stage(), Stage::Attack) << c.name;
+        c.play(g);
+        EXPECT_EQ(g.current(), 1) << c.name;
+        EXPECT_TRUE(g.player(0).cards.empty()) << c.name;
+    }
 }
 
 TEST(Rules, TheEliminatorTakesTheCardsAndTheLastPlayerWins) {

@@ -279,6 +279,21 @@ TEST_F(TanduDisplayTest, RepeatedHintKeepsTheBlinkAndAChangedOneStartsVisible) {
     EXPECT_EQ(panel.hintPoints()[0], (Point{60, 60}));
 }
 
+// However many paints the old hint had (an odd count leaves the blink due
+// to hide the marker next), a changed hint shows on the next paint.
+TEST_F(TanduDisplayTest, AChangedHintShowsOnTheNextPaintAfterAnyNumberOfPaints) {
+    settings().AlwaysHint = true;
+    panel.setFlags(flagsWith({}));
+    for (int paints = 1; paints <= 4; ++paints) {
+        for (int tick = 0; tick < paints; ++tick) {
+            panel.setHints({5});
+            paint();
+        }
+        panel.setHints({0});
+        EXPECT_EQ(markers(paint()), (std::vector<Point>{{60, 60}})) << paints << " paints";
+    }
+}
+
 TEST_F(TanduDisplayTest, WithoutFlagsOnlyTheSkinIsPainted) {
     panel.setHints({5});
     const PaintLog& log = paint();
