@@ -181,12 +181,48 @@ void TanduDisplay::drawPreview(CDC& dc) {
     const std::int64_t w = extent(region.left, region.right);
     const std::int64_t h = extent(region.top, region.bottom);
     if (w == 0 || h == 0) return;
-    CTransBmp bitmap;
-    if (!bitmap.CreateFromImage(search_->previewImage, kPreviewPictureRecordId)) return;
     // A region larger than the preview is scaled down; a smaller one keeps its size.
-    bitmap.drawStretched(&dc, previewOrigin.x, previewOrigin.y,
-                         static_cast<int>(std::min<std::int64_t>(w, PREVIEW_MAX_W)),
-                         static_cast<int>(std::min<std::int64_t>(h, PREVIEW_MAX_H)));
+    const Size shown{static_cast<int>(std::min<std::int64_t>(w, PREVIEW_MAX_W)),
+                     static_cast<int>(std::min<std::int64_t>(h, PREVIEW_MAX_H))};
+    // The halftone scaling costs far more than a copy: it is done once per
+    // new capture, and every paint in between copies its result.
+    if (!previewCache_.isLoaded() || previewCache_.size() != shown ||
+        !(previewSource_ == search_->previewImage)) {
+        if (!scalePreview(dc, shown)) return;
+    }
+    CDC cached;
+    if (!cached.CreateCompatibleDC(&dc)) return;
+    ScopedSelect<CBitmap> selected(cached, &previewCache_);
+    dc.BitBlt(previewOrigin.x, previewOrigin.y, shown.width, shown.height, &cached, 0, 0);
+}
+
+bool TanduDisplay::scalePreview(CDC& dc, Size shown) {
+    previewCache_.DeleteObject();
+    previewSource_ = Image();
+    CTransBmp picture;
+    if (!picture.CreateFromImage(search_->previewImage, kPreviewPictureRecordId)) return false;
+    if (!previewCache_.CreateFromImage(Image(shown.width, shown.height), kPreviewPictureRecordId))
+        return false;
+    {
+        CDC target;
+        if (!target.CreateCompatibleDC(&dc)) {
+            previewCache_.DeleteObject();
+            return false;
+        }
+        ScopedSelect<CBitmap> selected(target, &previewCache_);
+        // The picture's white shows the skin, as the panel has it there.
+        CDC skin;
+        if (skin.CreateCompatibleDC(&dc)) {
+            ScopedSelect<CBitmap> skinSelected(skin, &background_);
+            target.BitBlt(0, 0, shown.width, shown.height, &skin,
+                          kPanelSkinOffset.x + previewOrigin.x,
+                          kPanelSkinOffset.y + previewOrigin.y);
+        }
+        picture.drawStretched(&target, 0, 0, shown.width, shown.height);
+    }
+    previewSource_ = search_->previewImage;
+    ++previewScalings_;
+    return true;
 }
 
 void TanduDisplay::drawMarkers(CDC& dc) {

@@ -20,6 +20,7 @@
 #include "board/element_flags.h"
 #include "framework/controls.h"
 #include "framework/gdi.h"
+#include "imaging/image.h"
 #include "ui/trans_bmp.h"
 
 namespace ardwyn {
@@ -83,6 +84,9 @@ class TanduDisplay : public CStatic {
     // --- Inspection ------------------------------------------------------------
     [[nodiscard]] const ElementFlags& flags() const { return flags_; }
     [[nodiscard]] const std::array<Point, kHintSlots>& hintPoints() const { return hintPoints_; }
+    // How often the preview was scaled from a capture: once per new capture
+    // or new size, however often the panel is painted.
+    [[nodiscard]] int previewScalings() const { return previewScalings_; }
 
   protected:
     void OnPaint() override;
@@ -94,6 +98,9 @@ class TanduDisplay : public CStatic {
     // Draws element picture i at its position; false when there is none to draw.
     bool drawElementPicture(CDC& dc, int element);
     void drawPreview(CDC& dc);
+    // Remakes the cached preview: the skin under it with the capture scaled
+    // to `shown` on top. False (and no cache) when a bitmap cannot be made.
+    bool scalePreview(CDC& dc, Size shown);
     void drawMarkers(CDC& dc);
 
     ElementFlags flags_{""};  // empty until the first reading
@@ -102,6 +109,10 @@ class TanduDisplay : public CStatic {
     CTransBmp hintMarker_;
     std::array<Point, kElementCount> elementPos_;
     const SearchState* search_ = nullptr;
+    // The preview as the panel shows it, and the capture it was scaled from.
+    CBitmap previewCache_;
+    Image previewSource_;
+    int previewScalings_ = 0;
 };
 
 }  // namespace ardwyn

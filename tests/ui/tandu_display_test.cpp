@@ -152,8 +152,50 @@ TEST_F(TanduDisplayTest, MoveMarkersAreScaledIntoThePreview) {
     // The 761 x 452 board region is stretched down to 210 x 160 at (1, 6).
     const std::vector<DrawOp> preview = opsOf(log, kPreviewPictureRecordId);
     ASSERT_EQ(preview.size(), 1u);
-    EXPECT_EQ(preview[0].kind, DrawOp::Kind::TransparentStretched);
     EXPECT_EQ(preview[0].destRect, (WindowRect{1, 6, 211, 166}));
+    EXPECT_EQ(preview[0].sourceRect, (WindowRect{0, 0, 210, 160}));
+}
+
+// The colour the panel shows at a point of its client area.
+Colour shownAt(const SimDesktop& desk, const CWnd& panel, Point p) {
+    WindowRect client{p.x, p.y, p.x + 1, p.y + 1};
+    panel.ClientToScreen(client);
+    return desk.captureScreen({client.left, client.top, client.left, client.top}).pixel(0, 0);
+}
+
+TEST_F(TanduDisplayTest, PreviewIsScaledOncePerCaptureAndShowsTheNewest) {
+    panel.setFlags(flagsWith({}));
+    const Point inside{previewOrigin.x + 100, previewOrigin.y + 80};
+    paint();
+    EXPECT_EQ(shownAt(desk, panel, inside), Colour::fromRgb(0, 90, 0));
+    paint();
+    paint();
+    EXPECT_EQ(panel.previewScalings(), 1);
+
+    // A new capture of the same region, then a region of another size.
+    search.previewImage = Image(761, 452, Colour::fromRgb(200, 30, 30));
+    EXPECT_TRUE(drewPreview(paint()));
+    EXPECT_EQ(shownAt(desk, panel, inside), Colour::fromRgb(200, 30, 30));
+    EXPECT_EQ(panel.previewScalings(), 2);
+    setRegion({40, 40, 139, 89});
+    const std::vector<DrawOp> preview = opsOf(paint(), kPreviewPictureRecordId);
+    ASSERT_EQ(preview.size(), 1u);
+    EXPECT_EQ(preview[0].destRect, (WindowRect{1, 6, 101, 56}));
+    EXPECT_EQ(panel.previewScalings(), 3);
+    EXPECT_EQ(shownAt(desk, panel, {previewOrigin.x + 50, previewOrigin.y + 25}),
+              Colour::fromRgb(0, 90, 0));
+}
+
+// White in the capture is transparent: the skin shows through it.
+TEST_F(TanduDisplayTest, WhiteInThePreviewShowsTheSkinUnderIt) {
+    panel.setFlags(flagsWith({}));
+    search.previewImage = Image(761, 452, colours::white);
+    paint();
+    const Point inside{previewOrigin.x + 100, previewOrigin.y + 80};
+    CBitmap skin;
+    ASSERT_TRUE(skin.LoadBitmap(id::kSkinBitmap));
+    EXPECT_EQ(shownAt(desk, panel, inside),
+              skin.pixels().pixel(kPanelSkinOffset.x + inside.x, kPanelSkinOffset.y + inside.y));
 }
 
 TEST_F(TanduDisplayTest, SmallRegionIsDrawnAtItsOwnSize) {
