@@ -1,17 +1,18 @@
 #include "app/mainjob/harness.h"
 
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "app/main_dialog.h"
 #include "app/mainjob/click_check.h"
+#include "app/mainjob/move_marks.h"
 #include "app/mainjob/reading_check.h"
 #include "app/supervisor_state.h"
 #include "board/board_state.h"
+#include "board/label_geometry.h"
 #include "imaging/bmp.h"
 #include "resources/ui/resource_ids.h"
 #include "settings/settings.h"
+#include "sim/game_renderer.h"
 
 namespace ardwyn {
 
@@ -35,15 +36,19 @@ const char* phaseName(int phase) {
     }
 }
 
-const char* colourName(int colour) {
-    static const char* const kNames[] = {"none", "Blue", "Red", "Yellow", "Purple", "Green"};
-    return colour >= 0 && colour <= 5 ? kNames[colour] : "?";
-}
-
 GameMoment momentOf(const sim::SimGame& game) {
     const sim::Scenario& s = game.scenario();
-    return {s.territories,    s.screen,        s.phase,     s.buttons,    s.panel,
-            s.markers.size(), game.selected(), game.turn(), game.stage(), game.gamesDealt()};
+    return {s.territories,
+            s.screen,
+            s.phase,
+            s.buttons,
+            s.panel,
+            s.markers.size(),
+            game.selected(),
+            game.turn(),
+            game.stage(),
+            game.gamesDealt(),
+            static_cast<int>(game.userColour())};
 }
 
 const char* resultName(sim::GameResult result) {
@@ -61,14 +66,17 @@ const char* resultName(sim::GameResult result) {
     }
 }
 
-}  // namespace
-
-std::string clockText(std::uint32_t ms) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%u:%02u:%02u", ms / 3600000u, ms / 60000u % 60u,
-                  ms / 1000u % 60u);
-    return text;
+// The board as the game ended, from the game's truth: every territory's
+// owner and armies on a plain board page, whatever the site shows over it.
+Image finalBoardOf(const sim::SimGame& game) {
+    sim::Scenario s = sim::defaultScenario(sim::ScreenKind::Board);
+    s.territories = game.scenario().territories;
+    s.colour = game.userColour();
+    s.phase = 0;
+    return sim::renderPage(s);
 }
+
+}  // namespace
 
 Harness::Harness(const MainJobOptions& options, std::ostream& out, ObservedDesktop& desk,
                  sim::SimGame& game, ScriptedUser& user)
@@ -128,9 +136,24 @@ bool Harness::look() {
 }
 
 void Harness::finish() {
-    if (options_.progressInPlace && !options_.quiet) out_ << '\n';
+    // On a terminal the progress line is wiped, so the summary follows the
+    // last message.
+    if (options_.progressInPlace && !options_.quiet) out_ << "\r\x1b[K" << std::flush;
     if (dialog_ != nullptr) summary.dialog = captureWindow(dialog_->GetSafeHwnd());
     summary.virtualMs = desk_.tickCount() - playStart_;
+    // A game still running when the run stops (a stall) is reported too.
+    const int dealt = game_.gamesDealt();
+    if (dealt >= 1 && dealt <= options_.games && game_.stage() != sim::GameStage::Over) {
+        GameOutcome& last = outcomeOf(dealt);
+        if (last.turns == 0) last.turns = game_.turn();
+    }
+}
+
+void Harness::message(const std::string& line) {
+    if (options_.quiet) return;
+    if (options_.progressInPlace) out_ << "\r\x1b[K";
+    out_ << line << '\n';
+    lastLine_.clear();
 }
 
 bool Harness::pageTrusted() const {
@@ -196,6 +219,11 @@ void Harness::noteChanges() {
     const std::uint32_t now = desk_.tickCount();
     lastProgress_ = now;
     if (m.turn != moment_.turn || m.gamesDealt != moment_.gamesDealt) recordTurn(moment_);
+    // The site deals the next game before the run stops: that one is not announced.
+    if (m.gamesDealt != moment_.gamesDealt && m.gamesDealt <= options_.games) {
+        outcomeOf(m.gamesDealt).you = m.you;
+        message("game " + std::to_string(m.gamesDealt) + " dealt: you play " + colourName(m.you));
+    }
     if (m.stage == sim::GameStage::Over && moment_.stage != sim::GameStage::Over) gameOver();
     if (m.gamesDealt != moment_.gamesDealt) gameStart_ = now;
     moment_ = m;
@@ -203,19 +231,19 @@ void Harness::noteChanges() {
 
 void Harness::snapshotHint() {
     Image page = captureWindow(game_.browser().window());
-    for (int entry = 0; entry < 2; ++entry) {
-        const Point p = movePoint(entry);
-        if (p.isNone()) continue;
-        for (int r = 9; r <= 11; ++r) {
-            for (int i = 0; i < 360; ++i) {
-                const double a = i * 3.14159265358979 / 180.0;
-                page.setPixelClipped(p.x + static_cast<int>(r * std::cos(a)),
-                                     p.y + static_cast<int>(r * std::sin(a)),
-                                     Colour::fromRgb(0, 255, 0));
-            }
-        }
-    }
+    markMove(page, labelAt(movePoint(0)), labelAt(movePoint(1)));
     summary.hintPage = std::move(page);
+}
+
+Rect Harness::labelAt(Point p) const {
+    const Point anchor = dialog_->screen.anchor;
+    for (int n = 1; n <= kTerritoryCount; ++n) {
+        if (label_geometry::clickPoint(anchor, n) == p) return label_geometry::labelBox(anchor, n);
+    }
+    const int left = p.x - label_geometry::kLabelWidth / 2;
+    const int top = p.y + 7 - label_geometry::kLabelHeight / 2;
+    return Rect{left, top, left + label_geometry::kLabelWidth - 1,
+                top + label_geometry::kLabelHeight - 1};
 }
 
 void Harness::addFinding(Finding::Kind kind, const std::string& what, bool withCapture) {
@@ -231,14 +259,11 @@ void Harness::addFinding(Finding::Kind kind, const std::string& what, bool withC
         const std::filesystem::path path = std::filesystem::path(options_.outputFolder) / name;
         if (writeBmp(path.string(), dialog_->screen.capture.image())) f.captureFile = name;
     }
-    if (!options_.quiet) {
-        if (options_.progressInPlace) out_ << '\n';
-        out_ << (kind == Finding::Kind::Misread ? "MISREAD"
-                 : kind == Finding::Kind::Stall ? "STALL"
-                                                : "MISDIRECTED")
-             << " on pass " << f.pass << " at " << clockText(f.virtualMs) << ": " << f.what
-             << (f.captureFile.empty() ? "" : " (capture " + f.captureFile + ")") << '\n';
-    }
+    message(std::string(kind == Finding::Kind::Misread ? "MISREAD"
+                        : kind == Finding::Kind::Stall ? "STALL"
+                                                       : "MISDIRECTED") +
+            " on pass " + std::to_string(f.pass) + " at " + clockText(f.virtualMs) + ": " + f.what +
+            (f.captureFile.empty() ? "" : " (capture " + f.captureFile + ")"));
     summary.findings.push_back(std::move(f));
 }
 
@@ -248,15 +273,30 @@ void Harness::stall(const std::string& why) {
 }
 
 void Harness::recordTurn(const GameMoment& m) {
+    if (m.gamesDealt < 1 || m.stage == sim::GameStage::Lobby) return;
     TurnRecord r;
     r.game = m.gamesDealt;
     r.turn = m.turn;
+    r.you = m.you;
     for (const sim::TerritoryLook& t : m.territories) {
         if (t.owner < 1 || t.owner > 5) continue;
         ++r.territories[static_cast<std::size_t>(t.owner - 1)];
         r.armies[static_cast<std::size_t>(t.owner - 1)] += t.armies;
     }
-    summary.history.push_back(r);
+    std::vector<TurnRecord>& h = summary.history;
+    if (!h.empty() && h.back().game == r.game && h.back().turn == r.turn) {
+        h.back() = r;
+    } else {
+        h.push_back(r);
+    }
+}
+
+GameOutcome& Harness::outcomeOf(int n) {
+    for (GameOutcome& g : summary.outcomes) {
+        if (g.game == n) return g;
+    }
+    summary.outcomes.push_back({n, static_cast<int>(game_.userColour()), 0, "not finished"});
+    return summary.outcomes.back();
 }
 
 void Harness::gameOver() {
@@ -266,12 +306,16 @@ void Harness::gameOver() {
     if (result == sim::GameResult::Won) ++summary.won;
     if (result == sim::GameResult::Lost) ++summary.lost;
     recordTurn(momentOf(game_));
-    summary.finalBoard = captureWindow(game_.browser().window());
-    if (!options_.quiet) {
-        if (options_.progressInPlace) out_ << '\n';
-        out_ << "game " << summary.games << " over after " << game_.turn()
-             << " turns: " << resultName(result) << '\n';
-    }
+    summary.finalBoard = finalBoardOf(game_);
+    // The page the site shows now, finished drawing.
+    summary.gameOverPage = sim::renderPage(game_.scenario());
+    const int you = static_cast<int>(game_.userColour());
+    GameOutcome& outcome = outcomeOf(game_.gamesDealt());
+    outcome.turns = game_.turn();
+    outcome.result = resultName(result);
+    message("game " + std::to_string(summary.games) + " over after " +
+            std::to_string(game_.turn()) + " turns: you (" + colourName(you) + ") " +
+            resultName(result));
     // The rules' safety limit ends a game that goes nowhere.
     if (result == sim::GameResult::Stalled) stall("the game reached the safety limit");
     if (options_.prepareGame && summary.games < options_.games) pendingPrepare_ = true;
@@ -284,10 +328,7 @@ void Harness::scheduleFaults(std::uint32_t now) {
         nextFault_ < options_.faultGapsMs.size() ? options_.faultGapsMs[nextFault_] : kFaultGapMs;
     const FaultKind kind = options_.faults[nextFault_++];
     ++summary.faultsInjected;
-    if (!options_.quiet) {
-        if (options_.progressInPlace) out_ << '\n';
-        out_ << "fault at " << clockText(now - playStart_) << ": " << faultName(kind) << '\n';
-    }
+    message("fault at " + clockText(now - playStart_) + ": " + std::string(faultName(kind)));
     faults_.start(kind);
 }
 
@@ -317,9 +358,10 @@ void Harness::showProgress() {
                        (m.stage == sim::GameStage::Playing ? phaseName(m.phase)
                         : m.stage == sim::GameStage::Over  ? "game over"
                                                            : "site pages");
-    for (int c = 1; c <= 5; ++c) {
+    // The site's own pages show no game of the assistant's.
+    for (int c = 1; c <= 5 && m.stage != sim::GameStage::Lobby; ++c) {
         if (held[static_cast<std::size_t>(c)] == 0) continue;
-        line += " | " + std::string(colourName(c)) + " " +
+        line += " | " + std::string(colourName(c)) + (c == m.you ? " (you) " : " ") +
                 std::to_string(held[static_cast<std::size_t>(c)]) + "/" +
                 std::to_string(armies[static_cast<std::size_t>(c)]);
     }

@@ -35,11 +35,9 @@ struct GameMoment {
     int turn = 0;
     sim::GameStage stage = sim::GameStage::Playing;
     int gamesDealt = 0;
+    int you = 0;  // the assistant's colour
     friend bool operator==(const GameMoment&, const GameMoment&) = default;
 };
-
-// Virtual time as h:mm:ss.
-[[nodiscard]] std::string clockText(std::uint32_t ms);
 
 // Everything the harness keeps while the assistant runs.
 class Harness {
@@ -64,18 +62,28 @@ class Harness {
     void finish();
 
   private:
+    // A line of its own; on a terminal it takes the progress line's place,
+    // which the next look draws again below it.
+    void message(const std::string& line);
     [[nodiscard]] bool pageTrusted() const;
     Image captureWindow(WindowId window) const;
     void checkPass(const ElementFlags& flags);
     void beforePress(Point screenPoint);
     void afterPress();
     void noteChanges();
-    // The page as the assistant's hint marks the chosen move: a ring round
-    // each of its points.
+    // The page with the engine's chosen attack marked: a frame round the
+    // attacking territory's label, another round the attacked one's, an
+    // arrow between them.
     void snapshotHint();
+    // The label box whose click point the engine chose, in the game window.
+    [[nodiscard]] Rect labelAt(Point p) const;
     void addFinding(Finding::Kind kind, const std::string& what, bool withCapture);
     void stall(const std::string& why);
+    // The board after a turn of a dealt game; a turn recorded again (as the
+    // game's last one is when the next game is dealt) replaces its record.
     void recordTurn(const GameMoment& m);
+    // The record of the game dealt as the n-th, made when first asked for.
+    GameOutcome& outcomeOf(int n);
     void gameOver();
     // Faults in the order asked for, one at a time, spaced out.
     void scheduleFaults(std::uint32_t now);

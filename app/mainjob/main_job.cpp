@@ -73,12 +73,9 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
         settings().PlaySpeed = options.playSpeed;
         settings().AlwaysPlayAgain = true;
         if (!options.quiet) {
-            out << "Ardwyn plays " << options.games << " game(s) of the simulated site, seed "
-                << options.seed << ", " << options.players << " players, opponents";
-            for (const sim::rules::OpponentKind o : options.opponents) {
-                out << ' ' << sim::rules::opponentKindName(o);
-            }
-            out << ", realism " << (options.realism ? "on" : "off") << '\n';
+            out << "Ardwyn plays " << options.games << (options.games == 1 ? " game" : " games")
+                << " of the simulated site, seed " << options.seed << ": " << tableText(options)
+                << '\n';
         }
     });
     user.thenWait(kSearchMs);
@@ -113,6 +110,43 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
     return summary;
 }
 
+const char* colourName(int colour) {
+    static const char* const kNames[] = {"none", "Blue", "Red", "Yellow", "Purple", "Green"};
+    return colour >= 0 && colour <= 5 ? kNames[colour] : "?";
+}
+
+std::string clockText(std::uint32_t ms) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%u:%02u:%02u", ms / 3600000u, ms / 60000u % 60u,
+                  ms / 1000u % 60u);
+    return text;
+}
+
+std::string tableText(const MainJobOptions& o) {
+    std::string kinds;
+    const int others = o.players - 1;
+    for (int seat = 0; seat < others && !o.opponents.empty(); ++seat) {
+        kinds += (seat == 0 ? "" : ", ") +
+                 std::string(sim::rules::opponentKindName(
+                     o.opponents[static_cast<std::size_t>(seat) % o.opponents.size()]));
+    }
+    return std::to_string(o.players) + " players: you and " + std::to_string(others) +
+           (others == 1 ? " opponent (" : " opponents (") + kinds +
+           "); strategy standard; realism " + (o.realism ? "on" : "off") + "; play speed " +
+           std::to_string(o.playSpeed) + " (1 fastest, 10 slowest)";
+}
+
+std::string yourColoursText(const MainJobSummary& s) {
+    if (s.outcomes.empty()) return "none";
+    if (s.outcomes.size() == 1) return colourName(s.outcomes.front().you);
+    std::string text;
+    for (const GameOutcome& g : s.outcomes) {
+        text += (text.empty() ? "" : ", ") + std::string(colourName(g.you)) + " (game " +
+                std::to_string(g.game) + ")";
+    }
+    return text;
+}
+
 std::string refusedClicksText(const MainJobSummary& s) {
     std::vector<std::pair<std::string, int>> aims(s.refusedByAim.begin(), s.refusedByAim.end());
     std::stable_sort(aims.begin(), aims.end(),
@@ -129,6 +163,7 @@ void writeSummary(const MainJobSummary& s, std::ostream& out) {
     out << "games played: " << s.games << '\n'
         << "won: " << s.won << '\n'
         << "lost: " << s.lost << '\n'
+        << "you played: " << yourColoursText(s) << '\n'
         << "turns: " << s.turns << '\n'
         << "clicks: " << s.clicks << '\n'
         << "clicks refused by the game: " << refusedClicksText(s) << '\n'

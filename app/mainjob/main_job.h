@@ -64,8 +64,18 @@ struct Finding {
 struct TurnRecord {
     int game = 0;
     int turn = 0;
+    int you = 0;  // the assistant's colour in that game (1 Blue .. 5 Green), 0 unknown
     std::array<int, 5> territories{};
     std::array<int, 5> armies{};
+};
+
+// How one game went for the assistant.
+struct GameOutcome {
+    int game = 0;
+    int you = 0;  // the assistant's colour (1 Blue .. 5 Green)
+    int turns = 0;
+    // "won", "lost", "stalled", "ended at the turn limit", "not finished"
+    std::string result;
 };
 
 struct MainJobSummary {
@@ -89,15 +99,34 @@ struct MainJobSummary {
     std::uint32_t virtualMs = 0;
     std::vector<Finding> findings;
     std::vector<TurnRecord> history;
-    // Snapshots: the page with the hint marker, the dialog, the final board.
+    std::vector<GameOutcome> outcomes;
+    // Snapshots: the page with the engine's first attack marked, the dialog,
+    // the last game's board as it ended (drawn from the game's truth), and the
+    // page the site showed then.
     Image hintPage;
     Image dialog;
     Image finalBoard;
+    Image gameOverPage;
 
     [[nodiscard]] bool failed() const {
         return misreads > 0 || misdirectedClicks > 0 || stalls > 0;
     }
 };
+
+// Names of the five colours, "Blue" .. "Green" for 1 .. 5; "?" otherwise.
+[[nodiscard]] const char* colourName(int colour);
+
+// The table and the run's settings in words, for the header line and the
+// report: "4 players: you and 3 opponents (greedy, greedy, greedy); strategy
+// standard; realism on; play speed 1 (1 fastest, 10 slowest)".
+[[nodiscard]] std::string tableText(const MainJobOptions& options);
+
+// The colour the assistant played in each game: "Red", or "Red (game 1),
+// Blue (game 2)"; "none" before any game was dealt.
+[[nodiscard]] std::string yourColoursText(const MainJobSummary& s);
+
+// Virtual time as h:mm:ss, as the console and the report both write it.
+[[nodiscard]] std::string clockText(std::uint32_t ms);
 
 // Runs the job; progress goes to `out` unless quiet. The summary is not
 // printed here (see writeSummary).

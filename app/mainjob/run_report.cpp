@@ -1,18 +1,17 @@
 #include "app/mainjob/run_report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/mainjob/history_chart.h"
 #include "app/mainjob/png_file.h"
 
 namespace ardwyn {
 
 namespace {
-
-constexpr const char* kPlayerNames[] = {"Blue", "Red", "Yellow", "Purple", "Green"};
-constexpr const char* kPlayerInk[] = {"#1f4fd1", "#d12a1f", "#c9a400", "#7b2fbf", "#1f9d3a"};
 
 std::string base64(const std::vector<std::uint8_t>& bytes) {
     static constexpr char kDigits[] =
@@ -55,6 +54,12 @@ std::string escapeHtml(const std::string& text) {
     return out;
 }
 
+const char* colourInk(int colour) {
+    static const char* const kInk[] = {"#999",    "#1f4fd1", "#d12a1f",
+                                       "#c9a400", "#7b2fbf", "#1f9d3a"};
+    return colour >= 0 && colour <= 5 ? kInk[colour] : "#999";
+}
+
 struct Snapshot {
     const char* file;
     const char* caption;
@@ -74,97 +79,93 @@ const char* kindName(Finding::Kind kind) {
 
 }  // namespace
 
-std::string historyChart(const std::vector<TurnRecord>& history) {
-    constexpr int kWidth = 720;
-    constexpr int kHeight = 280;
-    constexpr int kMargin = 40;
-    std::ostringstream svg;
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
-        << kHeight << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\">"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"#fafafa\" stroke=\"#ccc\"/>";
-    if (history.empty()) {
-        svg << "<text x=\"20\" y=\"40\">no turn was completed</text></svg>";
-        return svg.str();
-    }
-    int maxArmies = 1;
-    for (const TurnRecord& r : history) {
-        maxArmies = std::max(maxArmies, *std::max_element(r.armies.begin(), r.armies.end()));
-    }
-    const double plotW = kWidth - 2 * kMargin;
-    const double plotH = kHeight - 2 * kMargin;
-    const double step = history.size() > 1 ? plotW / static_cast<double>(history.size() - 1) : 0;
-    auto x = [&](std::size_t i) { return kMargin + step * static_cast<double>(i); };
-    auto y = [&](double value, double top) { return kMargin + plotH - plotH * value / top; };
-    svg << "<text x=\"" << kMargin << "\" y=\"24\" font-size=\"12\">territories (solid, of 42)"
-        << " and armies (dashed, up to " << maxArmies << ") after each turn</text>";
-    for (std::size_t p = 0; p < 5; ++p) {
-        const bool present = std::any_of(history.begin(), history.end(),
-                                         [p](const TurnRecord& r) { return r.territories[p] > 0; });
-        if (!present) continue;
-        for (int series = 0; series < 2; ++series) {
-            svg << "<polyline fill=\"none\" stroke=\"" << kPlayerInk[p] << "\" stroke-width=\"2\""
-                << (series == 1 ? " stroke-dasharray=\"5,3\"" : "") << " points=\"";
-            for (std::size_t i = 0; i < history.size(); ++i) {
-                const double value = series == 0 ? history[i].territories[p] : history[i].armies[p];
-                svg << x(i) << ',' << y(value, series == 0 ? 42.0 : maxArmies) << ' ';
-            }
-            svg << "\"><title>" << kPlayerNames[p] << (series == 0 ? " territories" : " armies")
-                << "</title></polyline>";
-        }
-    }
-    svg << "<text x=\"" << kMargin << "\" y=\"" << kHeight - 12 << "\" font-size=\"12\">turns 1 to "
-        << history.size() << "</text></svg>";
-    return svg.str();
-}
-
 bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary,
                     const std::string& folder, std::string* error) {
     const std::filesystem::path dir(folder);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const Snapshot snapshots[] = {
-        {"hint.png", "The game page with the assistant's hint marker", &summary.hintPage},
+        {"final-board.png",
+         "The board as the last game ended (drawn from the game's own final position)",
+         &summary.finalBoard},
+        {"game-over.png", "The page the site showed when the last game ended",
+         &summary.gameOverPage},
+        {"hint.png",
+         "The engine's first attack: the cyan frame marks the attacking territory, the magenta "
+         "frame the attacked one, the arrow runs from the one to the other",
+         &summary.hintPage},
         {"dialog.png", "The assistant's dialog as the headless framework draws it",
          &summary.dialog},
-        {"final-board.png", "The final board", &summary.finalBoard},
     };
     std::ostringstream html;
     html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Ardwyn main job</title>"
-         << "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
-         << "td{padding:2px 12px;border-bottom:1px solid #ddd}.bad{color:#b00}</style>"
+         << "<style>body{font-family:sans-serif;margin:2em;max-width:60em}"
+         << "table{border-collapse:collapse;margin-bottom:1em}"
+         << "td,th{padding:2px 12px;border-bottom:1px solid #ddd;text-align:left}"
+         << "td:first-child{white-space:nowrap}"
+         << ".bad{color:#b00}.swatch{display:inline-block;width:0.9em;height:0.9em;"
+         << "margin-right:0.3em;vertical-align:-0.1em}.notes{font-size:90%;color:#444}"
+         << "svg.chart{display:block;margin-bottom:1em}img{max-width:100%}</style>"
          << "</head><body>\n<h1>Ardwyn on the simulated site</h1>\n<p>Seed " << options.seed << ", "
-         << options.players << " players, realism " << (options.realism ? "on" : "off")
-         << ".</p>\n<table>\n";
+         << options.games << (options.games == 1 ? " game" : " games") << ": "
+         << escapeHtml(tableText(options)) << ".</p>\n<p>You (the assistant) played <b>"
+         << yourColoursText(summary) << "</b>.</p>\n";
+    if (!summary.outcomes.empty()) {
+        html << "<table>\n<tr><th>game</th><th>you played</th><th>turns</th><th>result</th></tr>\n";
+        for (const GameOutcome& g : summary.outcomes) {
+            html << "<tr><td>" << g.game
+                 << "</td><td><span class=\"swatch\" style=\"background:" << colourInk(g.you)
+                 << "\"></span>" << colourName(g.you) << "</td><td>" << g.turns << "</td><td>"
+                 << escapeHtml(g.result) << "</td></tr>\n";
+        }
+        html << "</table>\n";
+    }
+    char realTime[32];
+    std::snprintf(realTime, sizeof realTime, "%.1f s", summary.realSeconds);
     const std::pair<const char*, std::string> rows[] = {
         {"games played", std::to_string(summary.games)},
         {"won", std::to_string(summary.won)},
         {"lost", std::to_string(summary.lost)},
         {"turns", std::to_string(summary.turns)},
         {"clicks", std::to_string(summary.clicks)},
-        {"clicks refused by the game", refusedClicksText(summary)},
-        {"reading passes (checked)",
+        {"clicks refused by the game<sup>2</sup>", refusedClicksText(summary)},
+        {"reading passes (checked<sup>1</sup>)",
          std::to_string(summary.passes) + " (" + std::to_string(summary.passesChecked) + ")"},
         {"faults injected", std::to_string(summary.faultsInjected)},
         {"misreads", std::to_string(summary.misreads)},
         {"misdirected clicks", std::to_string(summary.misdirectedClicks)},
         {"stalls", std::to_string(summary.stalls)},
-        {"real time", std::to_string(static_cast<int>(summary.realSeconds + 0.5)) + " s"},
-        {"virtual time", std::to_string(summary.virtualMs / 1000) + " s"},
+        {"real time", realTime},
+        {"virtual time", clockText(summary.virtualMs)},
     };
+    html << "<table>\n";
     for (const auto& [name, value] : rows)
-        html << "<tr><td>" << name << "</td><td>" << value << "</td></tr>\n";
-    html << "</table>\n";
+        html << "<tr><td>" << name << "</td><td>" << escapeHtml(value) << "</td></tr>\n";
+    html << "</table>\n<ol class=\"notes\">\n"
+         << "<li>A reading pass is one reading of the captured game window by the assistant. The "
+            "harness checks a pass against the game's truth (screen, buttons, phase, colour, every "
+            "territory's owner and armies) unless the capture caught the page mid-change: a battle "
+            "flash, a redraw not yet finished, or the first 3 seconds after an injected "
+            "fault.</li>\n"
+         << "<li>A refused click changed nothing in the game. The game ignores, for instance, the "
+            "first click of a replayed attack on a territory that is still selected, or a button "
+            "pressed while the page is still redrawing; the assistant reads the page again and "
+            "goes on. Refused clicks are not faults; a click that went somewhere the engine did "
+            "not mean is counted as misdirected.</li>\n</ol>\n";
     if (!summary.findings.empty()) {
         html << "<h2 class=\"bad\">Findings</h2>\n<ul>\n";
         for (const Finding& f : summary.findings) {
-            html << "<li>" << kindName(f.kind) << " on pass " << f.pass << ": "
-                 << escapeHtml(f.what);
+            html << "<li>" << kindName(f.kind) << " on pass " << f.pass << " at "
+                 << clockText(f.virtualMs) << ": " << escapeHtml(f.what);
             if (!f.captureFile.empty()) html << " (capture " << escapeHtml(f.captureFile) << ")";
             html << "</li>\n";
         }
         html << "</ul>\n";
     }
-    html << "<h2>Territories and armies per player</h2>\n" << historyChart(summary.history) << '\n';
+    html << "<h2>Territories and armies, turn by turn</h2>\n"
+         << "<p>Each point is the board after one of your turns and the other players' turns "
+            "that followed it.</p>\n"
+         << historyChart(summary.history) << '\n';
     for (const Snapshot& s : snapshots) {
         if (s.image->empty()) continue;
         const std::vector<std::uint8_t> png = encodePng(*s.image);

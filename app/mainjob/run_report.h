@@ -14,8 +14,4 @@ namespace ardwyn {
 bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary,
                     const std::string& folder, std::string* error = nullptr);
 
-// The chart as an inline SVG element: one line per player and turn, held
-// territories solid, armies dashed on their own scale.
-[[nodiscard]] std::string historyChart(const std::vector<TurnRecord>& history);
-
 }  // namespace ardwyn

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/mainjob/main_job.h"
 #include "app/supervisor_state.h"
@@ -86,6 +89,71 @@ TEST_F(MainJobTest, ShortGameNearItsEndIsPlayedToTheEndWithEveryCheckOn) {
     EXPECT_EQ(s.passesChecked, s.passes);
     EXPECT_FALSE(s.history.empty());
     EXPECT_FALSE(s.finalBoard.empty());
+    ASSERT_EQ(s.outcomes.size(), 1u);
+    EXPECT_EQ(s.outcomes[0].you, 1);  // Blue, as the board was set up
+    EXPECT_EQ(s.outcomes[0].result, "won");
+}
+
+// What a terminal shows of `out`: a carriage return goes back to the start of
+// the line, ESC [K clears the rest of it, and a newline keeps the line.
+std::vector<std::string> terminalLines(const std::string& out) {
+    std::vector<std::string> kept;
+    std::string line;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\r') {
+            line.clear();
+        } else if (out.compare(i, 3, "\x1b[K") == 0) {
+            i += 2;
+        } else if (out[i] == '\n') {
+            kept.push_back(line);
+            line.clear();
+        } else {
+            line += out[i];
+        }
+    }
+    if (!line.empty()) kept.push_back(line);
+    return kept;
+}
+
+// A game dealt by the site, as a newcomer runs it on a terminal: the header
+// names the table, the deal names the assistant's colour, the chart's turns
+// are the game's own, and no progress line is left standing.
+TEST_F(MainJobTest, TheRunSaysWhoYouAreAndLeavesNoProgressLineBehind) {
+    options.prepareGame = nullptr;
+    options.maxTurns = 3;
+    options.quiet = false;
+    options.progressInPlace = true;
+    std::ostringstream log;
+    const MainJobSummary s = run(log);
+    expectClean(s);
+    ASSERT_EQ(s.outcomes.size(), 1u);
+    const GameOutcome& game = s.outcomes[0];
+    ASSERT_GE(game.you, 1);
+    ASSERT_LE(game.you, 5);
+    const std::vector<std::string> lines = terminalLines(log.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("4 players: you and 3 opponents (greedy, greedy, greedy)"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("realism off"), std::string::npos) << lines[0];
+    const std::string dealt = std::string("game 1 dealt: you play ") + colourName(game.you);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), dealt), lines.end()) << log.str();
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(", turn "), std::string::npos) << line;
+    // One record per turn of the dealt game, from its first turn on.
+    ASSERT_FALSE(s.history.empty());
+    EXPECT_EQ(s.history.front().turn, 1);
+    EXPECT_EQ(s.history.back().turn, game.turns);
+    for (std::size_t i = 0; i < s.history.size(); ++i) {
+        EXPECT_EQ(s.history[i].game, 1);
+        EXPECT_EQ(s.history[i].you, game.you);
+        if (i > 0) {
+            EXPECT_EQ(s.history[i].turn, s.history[i - 1].turn + 1);
+        }
+    }
+    // The final board is the page itself, drawn from the game's position.
+    EXPECT_EQ(s.finalBoard.width(), 848);
+    EXPECT_EQ(s.finalBoard.height(), 600);
 }
 
 TEST_F(MainJobTest, OneSeedRepeatsTheRunExactly) {
@@ -129,7 +197,7 @@ TEST_F(MainJobTest, SummaryNamesEveryFigureAndExactlyZeroMisreads) {
     for (const char* line :
          {"games played: 2\n", "won: 1\n", "lost: 0\n", "turns: 0\n", "clicks: 0\n",
           "clicks refused by the game: 0\n", "misreads: 0\n", "misdirected clicks: 0\n",
-          "stalls: 0\n", "real time: ", "virtual time: "}) {
+          "stalls: 0\n", "you played: none\n", "real time: ", "virtual time: 0:00:00\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }
