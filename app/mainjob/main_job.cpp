@@ -72,10 +72,11 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
         harness.attach(*dialog);
         settings().PlaySpeed = options.playSpeed;
         settings().AlwaysPlayAgain = true;
+        harness.summary.strategy = settings().Strategy == kStrategyStrong ? "strong" : "standard";
         if (!options.quiet) {
             out << "Ardwyn plays " << options.games << (options.games == 1 ? " game" : " games")
-                << " of the simulated site, seed " << options.seed << ": " << tableText(options)
-                << '\n';
+                << " of the simulated site, seed " << options.seed << ": "
+                << tableText(options, harness.summary.strategy) << '\n';
         }
     });
     user.thenWait(kSearchMs);
@@ -122,7 +123,7 @@ std::string clockText(std::uint32_t ms) {
     return text;
 }
 
-std::string tableText(const MainJobOptions& o) {
+std::string tableText(const MainJobOptions& o, const std::string& strategy) {
     std::string kinds;
     const int others = o.players - 1;
     for (int seat = 0; seat < others && !o.opponents.empty(); ++seat) {
@@ -131,8 +132,8 @@ std::string tableText(const MainJobOptions& o) {
                      o.opponents[static_cast<std::size_t>(seat) % o.opponents.size()]));
     }
     return std::to_string(o.players) + " players: you and " + std::to_string(others) +
-           (others == 1 ? " opponent (" : " opponents (") + kinds +
-           "); strategy standard; realism " + (o.realism ? "on" : "off") + "; play speed " +
+           (others == 1 ? " opponent (" : " opponents (") + kinds + "); strategy " + strategy +
+           "; realism " + (o.realism ? "on" : "off") + "; play speed " +
            std::to_string(o.playSpeed) + " (1 fastest, 10 slowest)";
 }
 

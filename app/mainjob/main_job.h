@@ -100,6 +100,8 @@ struct MainJobSummary {
     std::vector<Finding> findings;
     std::vector<TurnRecord> history;
     std::vector<GameOutcome> outcomes;
+    // The move engine's strategy the assistant played with, from its settings.
+    std::string strategy = "standard";
     // Snapshots: the page with the engine's first attack marked, the dialog,
     // the last game's board as it ended (drawn from the game's truth), and the
     // page the site showed then.
@@ -119,7 +121,7 @@ struct MainJobSummary {
 // The table and the run's settings in words, for the header line and the
 // report: "4 players: you and 3 opponents (greedy, greedy, greedy); strategy
 // standard; realism on; play speed 1 (1 fastest, 10 slowest)".
-[[nodiscard]] std::string tableText(const MainJobOptions& options);
+[[nodiscard]] std::string tableText(const MainJobOptions& options, const std::string& strategy);
 
 // The colour the assistant played in each game: "Red", or "Red (game 1),
 // Blue (game 2)"; "none" before any game was dealt.

@@ -108,8 +108,8 @@ bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary
          << "svg.chart{display:block;margin-bottom:1em}img{max-width:100%}</style>"
          << "</head><body>\n<h1>Ardwyn on the simulated site</h1>\n<p>Seed " << options.seed << ", "
          << options.games << (options.games == 1 ? " game" : " games") << ": "
-         << escapeHtml(tableText(options)) << ".</p>\n<p>You (the assistant) played <b>"
-         << yourColoursText(summary) << "</b>.</p>\n";
+         << escapeHtml(tableText(options, summary.strategy))
+         << ".</p>\n<p>You (the assistant) played <b>" << yourColoursText(summary) << "</b>.</p>\n";
     if (!summary.outcomes.empty()) {
         html << "<table>\n<tr><th>game</th><th>you played</th><th>turns</th><th>result</th></tr>\n";
         for (const GameOutcome& g : summary.outcomes) {

@@ -88,6 +88,7 @@ TEST_F(RunReport, NamesYourColourTheTableAndExplainsItsFigures) {
     s.games = 1;
     s.lost = 1;
     s.virtualMs = 113'000;
+    s.strategy = "strong";
     s.outcomes = {{1, 2, 12, "lost"}};
     s.history = {turnOf(1, 1, 2, 20, 30)};
     s.finalBoard = Image(4, 3, colours::white);
@@ -96,8 +97,8 @@ TEST_F(RunReport, NamesYourColourTheTableAndExplainsItsFigures) {
     const std::string html = readBytes(pathOf("out/report.html"));
     for (const char* text :
          {"You (the assistant) played <b>Red</b>", "you and 3 opponents (greedy, planner, greedy)",
-          "realism off", "play speed 1 (1 fastest, 10 slowest)", "<td>0:01:53</td>",
-          "Game 1: you played Red", "A reading pass is one reading",
+          "strategy strong; realism off", "play speed 1 (1 fastest, 10 slowest)",
+          "<td>0:01:53</td>", "Game 1: you played Red", "A reading pass is one reading",
           "A refused click changed nothing in the game"}) {
         EXPECT_NE(html.find(text), std::string::npos) << text;
     }
