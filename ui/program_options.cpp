@@ -34,12 +34,14 @@ void CProgramOptions::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, id::kOptSoundBrowse, soundBrowseButton_);
     DDX_Control(dx, id::kOptPlaySpeed, playSpeedBar_);
     DDX_Control(dx, id::kOptPlayTime, playTimeList_);
+    DDX_Control(dx, id::kOptStrategy, strategyList_);
     DDX_Check(dx, id::kOptAlwaysOnTop, alwaysOnTop_);
     DDX_Check(dx, id::kOptAlwaysHint, alwaysHint_);
     DDX_Check(dx, id::kOptMinimizeToTray, minimizeToTray_);
     DDX_Check(dx, id::kOptAlwaysPlayAgain, alwaysPlayAgain_);
     DDX_Check(dx, id::kOptPlaySoundOnStart, playSoundOnStart_);
     DDX_CBIndex(dx, id::kOptPlayTime, playTimeIndex_);
+    DDX_CBIndex(dx, id::kOptStrategy, strategyIndex_);
     DDX_Text(dx, id::kOptSoundFile, soundFile_);
     DDX_Slider(dx, id::kOptPlaySpeed, playSpeed_);
 }
@@ -64,6 +66,8 @@ bool CProgramOptions::OnInitDialog() {
     soundFile_ = values.SoundFile;
     applyPlaySpeedRange(values);
     playSpeed_ = values.PlaySpeed;
+    applyStrategyRange(values);
+    strategyIndex_ = values.Strategy;
     SetDlgItemText(id::kOptPlaySpeedGroup, playSpeedCaption(playSpeed_));
     UpdateData(false);
 
@@ -158,6 +162,7 @@ void CProgramOptions::onDefault() {
     playTimeIndex_ = kPlayTimeNeverStop;
     soundFile_ = std::string(kDefaultSoundFile);
     playSpeed_ = kDefaultPlaySpeed;
+    strategyIndex_ = kStrategyStandard;
     SetDlgItemText(id::kOptPlaySpeedGroup, playSpeedCaption(playSpeed_));
     UpdateData(false);
     applySoundEnabling();
@@ -183,6 +188,7 @@ void CProgramOptions::OnOK() {
     chosen.AlwaysPlayAgain = alwaysPlayAgain_ != 0;
     chosen.PlaySoundOnStart2 = playSoundOnStart_ != 0;
     chosen.SoundFile = soundFile_;
+    chosen.Strategy = strategyIndex_ == kStrategyStrong ? kStrategyStrong : kStrategyStandard;
     const CConfig config(executablePath());
     const IniWriteResult saved = writeSettings(config, chosen);
     if (saved.stored) setOptionsChanged();

@@ -50,6 +50,7 @@ class CProgramOptions : public CDialog {
     CButton soundBrowseButton_;
     CSliderCtrl playSpeedBar_;
     CComboBox playTimeList_;
+    CComboBox strategyList_;
 
     int alwaysOnTop_ = 0;
     int alwaysHint_ = 0;
@@ -60,6 +61,7 @@ class CProgramOptions : public CDialog {
     // Exchanged with the list and the trackbar as well.
     int playTimeIndex_ = -1;
     int playSpeed_ = 0;
+    int strategyIndex_ = 0;  // 0 "Standard", 1 "Strong"
     std::optional<bool> alwaysPlayAgainShown_;
 };
 

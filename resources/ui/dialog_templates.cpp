@@ -86,13 +86,17 @@ DialogTemplate optionsDialog() {
     d.id = ids::kOptionsDialog;
     d.caption = "Program options";
     d.style = kDsModalFrame | kDsSetFont | kPopup | kCaption | kSysMenu;
-    d.units = {214, 181};
+    d.units = {214, 210};
     d.fontFace = "MS Sans Serif";
     const std::uint32_t check = kBsAutoCheckBox | kTabStop;
     const std::uint32_t radio = kBsAutoRadioButton;
     ControlTemplate playTime = control(ids::kOptPlayTime, cls::kComboBox,
                                        kCbsDropDownList | kTabStop, at(139, 31, 57, 60));
     playTime.items = {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};
+    // The move engine's chooser, in a row of its own under the play speed.
+    ControlTemplate strategy = control(ids::kOptStrategy, cls::kComboBox,
+                                       kCbsDropDownList | kTabStop, at(37, 134, 140, 40));
+    strategy.items = {"Standard", "Strong"};
     ControlTemplate play =
         control(ids::kOptSoundPlay, cls::kButton, kBsPushButton | kBsIcon, at(162, 74, 15, 13));
     play.iconId = ids::kSoundPlayIcon;
@@ -100,13 +104,13 @@ DialogTemplate optionsDialog() {
         control(ids::kOptSoundBrowse, cls::kButton, kBsPushButton | kBsIcon, at(182, 74, 15, 13));
     browse.iconId = ids::kSoundBrowseIcon;
     ControlTemplate outOfTime =
-        control(kStaticId, cls::kButton, kBsGroupBox, at(107, 155, 93, 9), "Out of time");
+        control(kStaticId, cls::kButton, kBsGroupBox, at(107, 184, 93, 9), "Out of time");
     outOfTime.style &= ~kVisible;
     ControlTemplate extend =
-        control(ids::kOptExtend, cls::kButton, radio | kGroup, at(13, 153, 38, 10), "Extend");
+        control(ids::kOptExtend, cls::kButton, radio | kGroup, at(13, 182, 38, 10), "Extend");
     extend.style &= ~kVisible;
     ControlTemplate dontExtend =
-        control(ids::kOptDontExtend, cls::kButton, radio, at(53, 154, 57, 10), "Don't Extend");
+        control(ids::kOptDontExtend, cls::kButton, radio, at(53, 183, 57, 10), "Don't Extend");
     dontExtend.style &= ~kVisible;
     d.controls = {
         control(kStaticId, cls::kButton, kBsGroupBox, at(7, 7, 83, 43), "General"),
@@ -132,20 +136,22 @@ DialogTemplate optionsDialog() {
                 at(37, 104, 140, 14)),
         control(kStaticId, cls::kStatic, kSsLeft, at(21, 108, 14, 8), "fast"),
         control(kStaticId, cls::kStatic, kSsLeft, at(177, 108, 14, 8), "slow"),
-        control(kStaticId, cls::kButton, kBsGroupBox, at(7, 124, 98, 28), "Joining Player"),
-        control(ids::kOptJoinAllow, cls::kButton, radio | kGroup, at(13, 136, 33, 10), "Allow"),
-        control(ids::kOptJoinDeny, cls::kButton, radio, at(65, 136, 33, 10), "Deny"),
-        control(kStaticId, cls::kButton, kBsGroupBox, at(107, 124, 100, 28), "Missing Players"),
-        control(ids::kOptMissingRobot, cls::kButton, radio | kGroup, at(112, 136, 51, 10),
+        control(kStaticId, cls::kButton, kBsGroupBox, at(7, 124, 198, 28), "Strategy"),
+        strategy,
+        control(kStaticId, cls::kButton, kBsGroupBox, at(7, 153, 98, 28), "Joining Player"),
+        control(ids::kOptJoinAllow, cls::kButton, radio | kGroup, at(13, 165, 33, 10), "Allow"),
+        control(ids::kOptJoinDeny, cls::kButton, radio, at(65, 165, 33, 10), "Deny"),
+        control(kStaticId, cls::kButton, kBsGroupBox, at(107, 153, 100, 28), "Missing Players"),
+        control(ids::kOptMissingRobot, cls::kButton, radio | kGroup, at(112, 165, 51, 10),
                 "Play Robot"),
-        control(ids::kOptMissingWait, cls::kButton, radio, at(171, 136, 31, 10), "Wait"),
+        control(ids::kOptMissingWait, cls::kButton, radio, at(171, 165, 31, 10), "Wait"),
         outOfTime,
         extend,
         dontExtend,
-        control(1, cls::kButton, kBsDefPushButton | kTabStop | kGroup, at(23, 160, 50, 14), "OK"),
-        control(ids::kOptDefault, cls::kButton, kBsPushButton | kTabStop, at(83, 160, 50, 14),
+        control(1, cls::kButton, kBsDefPushButton | kTabStop | kGroup, at(23, 189, 50, 14), "OK"),
+        control(ids::kOptDefault, cls::kButton, kBsPushButton | kTabStop, at(83, 189, 50, 14),
                 "Default"),
-        control(2, cls::kButton, kBsPushButton | kTabStop, at(143, 160, 50, 14), "Cancel"),
+        control(2, cls::kButton, kBsPushButton | kTabStop, at(143, 189, 50, 14), "Cancel"),
     };
     return d;
 }

@@ -36,8 +36,8 @@ TEST(DialogTemplate, EveryDialogHasItsAddressedControls) {
     const Row rows[] = {
         {ids::kAboutDialog, {1, 999, 1000, 1062, 1063}},
         {ids::kMainDialog, {1003, 1004, 1005, 1006, 1009}},
-        {ids::kOptionsDialog, {1,    2,    1001, 1014, 1015, 1016, 1017, 1020, 1021, 1036,
-                               1037, 1040, 1041, 1042, 1043, 1044, 1045, 1047, 1161, 1263}},
+        {ids::kOptionsDialog, {1,    2,    1001, 1014, 1015, 1016, 1017, 1020, 1021, 1036, 1037,
+                               1040, 1041, 1042, 1043, 1044, 1045, 1047, 1048, 1161, 1263}},
     };
     for (const Row& row : rows) {
         const DialogTemplate* d = findDialogTemplate(row.dialog);
@@ -52,7 +52,7 @@ TEST(DialogTemplate, OptionsPlayTimeListAndHiddenOutOfTimeGroup) {
     const DialogTemplate* d = findDialogTemplate(ids::kOptionsDialog);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->caption, "Program options");
-    EXPECT_EQ(d->units, (Size{214, 181}));
+    EXPECT_EQ(d->units, (Size{214, 210}));
     const ControlTemplate* list = d->control(ids::kOptPlayTime);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->items, (std::vector<std::string>{"1 hour", "2 hour", "4 hour", "8 hour",
@@ -60,6 +60,41 @@ TEST(DialogTemplate, OptionsPlayTimeListAndHiddenOutOfTimeGroup) {
     EXPECT_EQ(d->control(ids::kOptExtend)->style & styles::kVisible, 0u);
     EXPECT_NE(d->control(ids::kOptMissingRobot)->style & styles::kGroup, 0u);
     EXPECT_EQ(d->control(1)->style & styles::kBsTypeMask, styles::kBsDefPushButton);
+}
+
+TEST(DialogTemplate, OptionsStrategyRowSitsUnderThePlaySpeedLikeItsNeighbours) {
+    const DialogTemplate* d = findDialogTemplate(ids::kOptionsDialog);
+    ASSERT_NE(d, nullptr);
+    const auto groupNamed = [&](const std::string& caption) -> DialogUnitBox {
+        for (const ControlTemplate& c : d->controls) {
+            if (c.text == caption) return c.units;
+        }
+        ADD_FAILURE() << caption;
+        return {};
+    };
+    const DialogUnitBox speed = d->control(ids::kOptPlaySpeedGroup)->units;
+    const DialogUnitBox strategy = groupNamed("Strategy");
+    const DialogUnitBox joining = groupNamed("Joining Player");
+    // As wide and as tall as the play-speed row, one row pitch below it, and
+    // the rows under it moved down by that pitch.
+    const int pitch = strategy.y - speed.y;
+    EXPECT_EQ(pitch, 29);
+    EXPECT_EQ(strategy.x, speed.x);
+    EXPECT_EQ(strategy.width, speed.width);
+    EXPECT_EQ(strategy.height, speed.height);
+    EXPECT_EQ(joining.y, strategy.y + pitch);
+    EXPECT_EQ(d->control(1)->units.y + d->control(1)->units.height + 7, d->units.height);
+
+    const ControlTemplate* list = d->control(ids::kOptStrategy);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->className, control_class::kComboBox);
+    EXPECT_EQ(list->items, (std::vector<std::string>{"Standard", "Strong"}));
+    // Inside its group, where the trackbar sits in the row above.
+    const DialogUnitBox bar = d->control(ids::kOptPlaySpeed)->units;
+    EXPECT_EQ(list->units.x, bar.x);
+    EXPECT_EQ(list->units.width, bar.width);
+    EXPECT_GT(list->units.y, strategy.y);
+    EXPECT_LT(list->units.y + 12, strategy.y + strategy.height);
 }
 
 TEST(MenuTemplate, MainAndTrayMenusOfferTheirCommands) {

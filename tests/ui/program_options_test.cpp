@@ -132,6 +132,32 @@ TEST_F(ProgramOptionsTest, FilledFromTheLoadedSettings) {
     EXPECT_FALSE(iniExists());
 }
 
+TEST_F(ProgramOptionsTest, StrategyListShowsAndStoresTheChooser) {
+    struct Case {
+        int stored;  // as loaded
+        int shown;   // the list's selection
+        int chosen;  // the user's pick, -1 for none
+        int saved;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1}, {1, 1, 0, 0}, {1, 1, -1, 1}, {5, 0, -1, 0}, {-2, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        settings() = Settings{};
+        settings().Strategy = c.stored;
+        run([&](CDialog& d) {
+            auto* list = d.GetDlgItemAs<CComboBox>(id::kOptStrategy);
+            EXPECT_EQ(list->GetCount(), 2) << c.stored;
+            EXPECT_EQ(list->GetCurSel(), c.shown) << c.stored;
+            if (c.chosen >= 0) {
+                EXPECT_TRUE(user.selectComboItem(id::kOptStrategy, c.chosen));
+            }
+            user.click(IDOK);
+        });
+        EXPECT_EQ(readSettings(CConfig(desk.executablePath())).Strategy, c.saved) << c.stored;
+    }
+}
+
 TEST_F(ProgramOptionsTest, PlaySpeedOutsideTheRangeBecomesTwoAlsoInTheSetting) {
     for (int stored : {0, 11, -4}) {
         settings().PlaySpeed = stored;
@@ -235,6 +261,7 @@ Settings unusualSettings() {
     s.outoftime = false;
     s.JoiningPlayer = false;
     s.MissingPlayer = false;
+    s.Strategy = kStrategyStrong;
     return s;
 }
 
@@ -258,6 +285,7 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
         EXPECT_TRUE(checked(d, id::kOptExtend));
         EXPECT_TRUE(checked(d, id::kOptMissingRobot));
         EXPECT_TRUE(checked(d, id::kOptJoinAllow));
+        EXPECT_EQ(d.GetDlgItemAs<CComboBox>(id::kOptStrategy)->GetCurSel(), 0);
         user.click(IDCANCEL);
     });
     EXPECT_EQ(settings(), unusualSettings());
@@ -291,7 +319,9 @@ TEST_F(ProgramOptionsTest, OkWritesEveryKeyInSaveOrderAndAsksForAFreshThink) {
               "PlaySoundOnStart2:=1\n"
               "SoundFile:=other.wav\n"
               "[GAME]\n"
-              "outoftime=0\n");
+              "outoftime=0\n"
+              "[ENGINE]\n"
+              "Strategy:=1\n");
     // The radio choices reach the loaded values at once; the rest waits for the reload.
     EXPECT_TRUE(settings().JoiningPlayer);
     EXPECT_EQ(settings().PlaySpeed, 9);
