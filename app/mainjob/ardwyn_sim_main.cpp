@@ -3,7 +3,8 @@
 //
 //   ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]
 //              [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]
-//              [--turns N] [--game-minutes N] [--out DIR] [--quiet]
+//              [--strategy standard|strong] [--turns N] [--game-minutes N]
+//              [--out DIR] [--quiet]
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "app/mainjob/command_line.h"
 #include "app/mainjob/main_job.h"
 #include "app/mainjob/run_report.h"
+#include "settings/settings.h"
 #include "sim/rules/opponents.h"
 
 namespace {
@@ -29,11 +31,14 @@ int usage() {
     std::cerr
         << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
            "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]\n"
-           "                  [--turns N] [--game-minutes N] [--out DIR] [--quiet]\n"
+           "                  [--strategy standard|strong] [--turns N] [--game-minutes N]\n"
+           "                  [--out DIR] [--quiet]\n"
            "Plays whole games of the simulated site with the assistant, checks every\n"
            "reading pass and every click against the game's truth, and prints a summary.\n"
            "Play speed: 1 is the fastest (a play step every 0.3 s), 10 the slowest (every\n"
-           "3 s); default 1. The progress line shows each colour's territories/armies\n"
+           "3 s); default 1. Strategy: the move engine's chooser, as the options\n"
+           "dialog's Strategy sets it (default standard). The progress line shows each colour's "
+           "territories/armies\n"
            "(\"Blue 11/33\": 11 territories, 33 armies in all); \"(you)\" marks the assistant.\n"
            "Opponent kinds: random, greedy, planner. Faults: covered, moved, resized,\n"
            "minimised, front, held, dialog, reopened. The output folder (default ardwyn-sim-out)\n"
@@ -84,6 +89,11 @@ int main(int argc, char** argv) {
                 options.opponents.push_back(*kind);
             }
             if (options.opponents.empty()) return usage();
+        } else if (arg == "--strategy" && hasValue) {
+            const std::string_view value = argv[++i];
+            if (value != "standard" && value != "strong") return usage();
+            options.strategy =
+                value == "strong" ? ardwyn::kStrategyStrong : ardwyn::kStrategyStandard;
         } else if (arg == "--realism" && hasValue) {
             const std::string_view value = argv[++i];
             if (value != "on" && value != "off") return usage();

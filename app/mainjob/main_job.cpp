@@ -72,6 +72,7 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
         harness.attach(*dialog);
         settings().PlaySpeed = options.playSpeed;
         settings().AlwaysPlayAgain = true;
+        settings().Strategy = options.strategy;
         harness.summary.strategy = settings().Strategy == kStrategyStrong ? "strong" : "standard";
         if (!options.quiet) {
             out << "Ardwyn plays " << options.games << (options.games == 1 ? " game" : " games")

@@ -32,6 +32,7 @@ struct MainJobOptions {
     std::vector<sim::rules::OpponentKind> opponents{sim::rules::OpponentKind::Greedy};
     bool realism = true;
     int playSpeed = 1;  // 1..10, the options dialog's pace
+    int strategy = 0;   // the Strategy setting: 0 standard, 1 strong
     // Faults injected one after another while the games run: the first this
     // long after auto-play started, each next one faultGapsMs[i] after fault
     // i began (20 seconds where the list has no entry).
