@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "app/mainjob/command_line.h"
 #include "app/mainjob/main_job.h"
 #include "app/mainjob/run_report.h"
+#include "platform/running_program.h"
 #include "settings/settings.h"
 #include "sim/rules/opponents.h"
 
@@ -27,9 +30,19 @@ namespace {
 using ardwyn::command_line::parseNumber;
 using ardwyn::command_line::splitList;
 
-int usage() {
-    std::cerr
-        << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
+// The signal that asked the run to stop, or 0. Lock-free, so the handler
+// may set it.
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void onStopSignal(int signal) {
+    stopSignal.store(signal);
+    // A second Ctrl-C ends the program at once.
+    std::signal(signal, SIG_DFL);
+}
+
+void usage(std::ostream& out) {
+    out << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
            "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]\n"
            "                  [--strategy standard|strong] [--turns N] [--game-minutes N]\n"
            "                  [--out DIR] [--quiet]\n"
@@ -44,8 +57,26 @@ int usage() {
            "minimised, front, held, dialog, reopened. The output folder (default ardwyn-sim-out)\n"
            "receives PNG snapshots, report.html and the capture of every misread.\n"
            "A game still running after --game-minutes of virtual time (default 240) is a\n"
-           "stall. Exit status 1 on any misread, misdirected click or stall.\n";
+           "stall. Ctrl-C (SIGINT) or SIGTERM stops the run after the current pass; the summary\n"
+           "and the report then cover what was played.\n"
+           "Exit status: 0 when all went well; 1 on any misread, misdirected click or\n"
+           "stall, or when a file of the output folder could not be written; 2 for a bad\n"
+           "option or an output folder that cannot be written (nothing is played); 128+N\n"
+           "when stopped by signal N.\n";
+}
+
+// The message for a bad option; the exit status 2.
+int badOption(const std::string& what) {
+    std::cerr << "ardwyn-sim: " << what << "\n(ardwyn-sim --help lists the options)\n";
     return 2;
+}
+
+// "a, b, c": the names a list option takes.
+template <typename Items, typename Name>
+std::string namesOf(const Items& items, Name name) {
+    std::string text;
+    for (const auto& item : items) text += (text.empty() ? "" : ", ") + std::string(name(item));
+    return text;
 }
 
 }  // namespace
@@ -56,50 +87,72 @@ int main(int argc, char** argv) {
     options.outputFolder = "ardwyn-sim-out";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        long long n = 0;
-        const bool hasValue = i + 1 < argc;
-        auto number = [&](long long low, long long high) {
-            return hasValue && parseNumber(argv[++i], low, high, n);
-        };
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return 0;
+        }
         if (arg == "--quiet") {
             options.quiet = true;
-        } else if (arg == "--games") {
-            if (!number(1, 100000)) return usage();
+            continue;
+        }
+        if (!arg.starts_with("--"))
+            return badOption("unexpected argument '" + std::string(arg) + "'");
+        if (i + 1 >= argc) return badOption(std::string(arg) + " needs a value");
+        const std::string_view value = argv[++i];
+        // A whole number of the option's range, or the message naming both.
+        long long n = 0;
+        std::string wrong;
+        auto number = [&](long long low, long long high) {
+            if (parseNumber(value, low, high, n)) return true;
+            wrong = std::string(arg) + " must be " + std::to_string(low) + " to " +
+                    std::to_string(high) + ", not " + std::string(value);
+            return false;
+        };
+        if (arg == "--games") {
+            if (!number(1, 100000)) return badOption(wrong);
             options.games = static_cast<int>(n);
         } else if (arg == "--seed") {
-            if (!number(0, 4294967295LL)) return usage();
+            if (!number(0, 4294967295LL)) return badOption(wrong);
             options.seed = static_cast<std::uint32_t>(n);
         } else if (arg == "--players") {
-            if (!number(2, 6)) return usage();
+            if (!number(2, 6)) return badOption(wrong);
             options.players = static_cast<int>(n);
         } else if (arg == "--speed") {
-            if (!number(1, 10)) return usage();
+            if (!number(1, 10)) return badOption(wrong);
             options.playSpeed = static_cast<int>(n);
         } else if (arg == "--game-minutes") {
-            if (!number(1, 24 * 60)) return usage();
+            if (!number(1, 24 * 60)) return badOption(wrong);
             options.gameLimitMs = static_cast<std::uint32_t>(n) * 60u * 1000u;
         } else if (arg == "--turns") {
-            if (!number(1, 100000)) return usage();
+            if (!number(1, 100000)) return badOption(wrong);
             options.maxTurns = static_cast<int>(n);
-        } else if (arg == "--opponents" && hasValue) {
+        } else if (arg == "--opponents") {
             options.opponents.clear();
-            for (const std::string_view name : splitList(argv[++i])) {
+            for (const std::string_view name : splitList(value)) {
                 const auto kind = ardwyn::sim::rules::parseOpponentKind(name);
-                if (!kind) return usage();
+                if (!kind) {
+                    return badOption("--opponents: '" + std::string(name) +
+                                     "' is no opponent kind (" +
+                                     namesOf(ardwyn::sim::rules::kOpponentKinds,
+                                             ardwyn::sim::rules::opponentKindName) +
+                                     ")");
+                }
                 options.opponents.push_back(*kind);
             }
-            if (options.opponents.empty()) return usage();
-        } else if (arg == "--strategy" && hasValue) {
-            const std::string_view value = argv[++i];
-            if (value != "standard" && value != "strong") return usage();
+            if (options.opponents.empty()) return badOption("--opponents needs at least one kind");
+        } else if (arg == "--strategy") {
+            if (value != "standard" && value != "strong") {
+                return badOption("--strategy must be standard or strong, not '" +
+                                 std::string(value) + "'");
+            }
             options.strategy =
                 value == "strong" ? ardwyn::kStrategyStrong : ardwyn::kStrategyStandard;
-        } else if (arg == "--realism" && hasValue) {
-            const std::string_view value = argv[++i];
-            if (value != "on" && value != "off") return usage();
+        } else if (arg == "--realism") {
+            if (value != "on" && value != "off") {
+                return badOption("--realism must be on or off, not '" + std::string(value) + "'");
+            }
             options.realism = value == "on";
-        } else if (arg == "--faults" && hasValue) {
-            const std::string_view value = argv[++i];
+        } else if (arg == "--faults") {
             options.faults.clear();
             if (value == "all") {
                 options.faults.assign(std::begin(ardwyn::kAllFaults), std::end(ardwyn::kAllFaults));
@@ -108,14 +161,19 @@ int main(int argc, char** argv) {
             } else if (value != "none") {
                 for (const std::string_view name : splitList(value)) {
                     const auto kind = ardwyn::parseFault(name);
-                    if (!kind) return usage();
+                    if (!kind) {
+                        return badOption("--faults: '" + std::string(name) + "' is no fault (" +
+                                         namesOf(ardwyn::kAllFaults, ardwyn::faultName) +
+                                         ", or all, random, none)");
+                    }
                     options.faults.push_back(*kind);
                 }
             }
-        } else if (arg == "--out" && hasValue) {
-            options.outputFolder = argv[++i];
+        } else if (arg == "--out") {
+            if (value.empty()) return badOption("--out needs a folder name, not ''");
+            options.outputFolder = value;
         } else {
-            return usage();
+            return badOption("unknown option " + std::string(arg));
         }
     }
     if (randomFaults) {
@@ -131,22 +189,36 @@ int main(int argc, char** argv) {
         }
     }
     options.progressInPlace = isatty(STDOUT_FILENO) != 0;
-    // Settings are looked for beside this program, as the real one does.
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::absolute(argv[0], ec);
-    if (!ec) options.exePath = self.string();
+    // Settings and templates are looked for beside this program, where it
+    // really lies (also when started through PATH or a link), as the real
+    // one does.
+    if (const auto self = ardwyn::runningProgramPath()) {
+        options.exePath = self->string();
+    } else {
+        std::error_code ec;
+        const std::filesystem::path named = std::filesystem::absolute(argv[0], ec);
+        if (!ec) options.exePath = named.string();
+    }
+    // A run whose files cannot be kept is refused before anything is played.
+    if (const std::string why = ardwyn::prepareOutputFolder(options.outputFolder); !why.empty()) {
+        std::cerr << "ardwyn-sim: cannot write to the output folder " << options.outputFolder
+                  << ": " << why << '\n';
+        return 2;
+    }
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    options.stopRequested = [] { return stopSignal.load() != 0; };
 
     const ardwyn::MainJobSummary summary = ardwyn::runMainJob(options, std::cout);
     ardwyn::writeSummary(summary, std::cout);
-    if (!options.outputFolder.empty()) {
-        std::string error;
-        if (ardwyn::writeRunReport(options, summary, options.outputFolder, &error)) {
-            std::cout << "report: "
-                      << (std::filesystem::path(options.outputFolder) / "report.html").string()
-                      << '\n';
-        } else {
-            std::cerr << "ardwyn-sim: " << error << '\n';
-        }
+    std::string error;
+    const bool reported = ardwyn::writeRunReport(options, summary, options.outputFolder, &error);
+    if (reported) {
+        std::cout << "report: "
+                  << (std::filesystem::path(options.outputFolder) / "report.html").string() << '\n';
+    } else {
+        std::cerr << "ardwyn-sim: " << error << '\n';
     }
-    return summary.failed() ? 1 : 0;
+    if (summary.failed() || !reported || !summary.unwritten.empty()) return 1;
+    return summary.interrupted ? 128 + stopSignal.load() : 0;
 }

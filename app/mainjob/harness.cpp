@@ -120,6 +120,11 @@ void Harness::startPlaying() {
 }
 
 bool Harness::look() {
+    if (options_.stopRequested && options_.stopRequested()) {
+        summary.interrupted = true;
+        message("stopped: the summary and the report cover what was played until now");
+        return false;
+    }
     const std::uint32_t now = desk_.tickCount();
     faults_.update();
     scheduleFaults(now);
@@ -152,7 +157,8 @@ void Harness::finish() {
 void Harness::message(const std::string& line) {
     if (options_.quiet) return;
     if (options_.progressInPlace) out_ << "\r\x1b[K";
-    out_ << line << '\n';
+    // Each line goes out at once, also into a file or a pipe.
+    out_ << line << '\n' << std::flush;
     lastLine_.clear();
 }
 
@@ -257,7 +263,12 @@ void Harness::addFinding(Finding::Kind kind, const std::string& what, bool withC
         const char* prefix = kind == Finding::Kind::Misread ? "misread" : "misdirected";
         const std::string name = std::string(prefix) + "-pass-" + std::to_string(f.pass) + ".bmp";
         const std::filesystem::path path = std::filesystem::path(options_.outputFolder) / name;
-        if (writeBmp(path.string(), dialog_->screen.capture.image())) f.captureFile = name;
+        std::string error;
+        if (writeBmp(path.string(), dialog_->screen.capture.image(), &error)) {
+            f.captureFile = name;
+        } else {
+            summary.unwritten.push_back(path.string() + ": " + error);
+        }
     }
     message(std::string(kind == Finding::Kind::Misread ? "MISREAD"
                         : kind == Finding::Kind::Stall ? "STALL"
@@ -370,7 +381,7 @@ void Harness::showProgress() {
     if (options_.progressInPlace) {
         out_ << '\r' << line << "\x1b[K" << std::flush;
     } else {
-        out_ << clockText(desk_.tickCount() - playStart_) << ' ' << line << '\n';
+        out_ << clockText(desk_.tickCount() - playStart_) << ' ' << line << '\n' << std::flush;
     }
 }
 

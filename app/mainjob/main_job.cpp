@@ -77,7 +77,8 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
         if (!options.quiet) {
             out << "Ardwyn plays " << options.games << (options.games == 1 ? " game" : " games")
                 << " of the simulated site, seed " << options.seed << ": "
-                << tableText(options, harness.summary.strategy) << '\n';
+                << tableText(options, harness.summary.strategy) << '\n'
+                << std::flush;
         }
     });
     user.thenWait(kSearchMs);
@@ -175,6 +176,8 @@ void writeSummary(const MainJobSummary& s, std::ostream& out) {
         << "misreads: " << s.misreads << '\n'
         << "misdirected clicks: " << s.misdirectedClicks << '\n'
         << "stalls: " << s.stalls << '\n';
+    if (s.interrupted) out << "stopped early: by a signal, before the last game ended\n";
+    for (const std::string& file : s.unwritten) out << "not written: " << file << '\n';
     char times[96];
     std::snprintf(times, sizeof times, "real time: %.1f s\nvirtual time: %s\n", s.realSeconds,
                   clockText(s.virtualMs).c_str());

@@ -50,6 +50,9 @@ struct MainJobOptions {
     // Sets up each new game after it was dealt (a test starts near the end).
     std::function<void(sim::SimGame&)> prepareGame;
     std::string exePath;  // where the settings file is looked for
+    // Asked once a virtual second: true ends the run there, as if its last
+    // game were over (a signal handler sets what it reads).
+    std::function<bool()> stopRequested;
 };
 
 struct Finding {
@@ -110,6 +113,10 @@ struct MainJobSummary {
     Image dialog;
     Image finalBoard;
     Image gameOverPage;
+    // The run was ended by stopRequested before its games were played.
+    bool interrupted = false;
+    // Files of the output folder that could not be written, with the reason.
+    std::vector<std::string> unwritten;
 
     [[nodiscard]] bool failed() const {
         return misreads > 0 || misdirectedClicks > 0 || stalls > 0;

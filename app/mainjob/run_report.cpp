@@ -1,5 +1,7 @@
 #include "app/mainjob/run_report.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -79,6 +81,28 @@ const char* kindName(Finding::Kind kind) {
 
 }  // namespace
 
+std::string prepareOutputFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    if (folder.empty()) return "no folder named";
+    const fs::path dir(folder);
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return "it is a file, not a folder";
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) return "it cannot be made (" + ec.message() + ")";
+    // A probe file of a name no other run uses, written and removed again.
+    const fs::path probe = dir / (".ardwyn-sim-probe-" + std::to_string(::getpid()));
+    {
+        std::ofstream file(probe, std::ios::binary);
+        file << "probe";
+        if (!file.flush()) {
+            fs::remove(probe, ec);
+            return "no file can be written in it";
+        }
+    }
+    fs::remove(probe, ec);
+    return {};
+}
+
 bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary,
                     const std::string& folder, std::string* error) {
     const std::filesystem::path dir(folder);
@@ -138,6 +162,10 @@ bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary
         {"real time", realTime},
         {"virtual time", clockText(summary.virtualMs)},
     };
+    if (summary.interrupted) {
+        html << "<p class=\"bad\">The run was stopped by a signal before its last game ended; "
+                "these figures cover what was played until then.</p>\n";
+    }
     html << "<table>\n";
     for (const auto& [name, value] : rows)
         html << "<tr><td>" << name << "</td><td>" << escapeHtml(value) << "</td></tr>\n";

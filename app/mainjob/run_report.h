@@ -10,6 +10,10 @@
 
 namespace ardwyn {
 
+// Makes the folder (and any missing parents) and checks that a file can be
+// written in it, before anything is played. Empty when it can, else why not.
+[[nodiscard]] std::string prepareOutputFolder(const std::string& folder);
+
 // False (with a reason) when a file cannot be written.
 bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary,
                     const std::string& folder, std::string* error = nullptr);

@@ -121,6 +121,53 @@ TEST_F(HarnessTest, AGameIsStalledWhenItStopsChangingOrRunsPastItsLimit) {
     }
 }
 
+// Text written to it waits until the stream is flushed.
+class FlushedText : public std::streambuf {
+  public:
+    std::string pending;
+    std::string flushed;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (c != traits_type::eof()) pending.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        flushed += pending;
+        pending.clear();
+        return 0;
+    }
+};
+
+// Progress to a file or a pipe reaches it line by line, and a stop request
+// ends the run at the next look with a message and the summary marked.
+TEST_F(HarnessTest, ProgressIsFlushedEachLineAndAStopEndsTheRun) {
+    FlushedText text;
+    std::ostream lines(&text);
+    options.quiet = false;
+    options.stallMs = 3000;
+    int looks = 0;
+    options.stopRequested = [&looks] { return looks == 4; };
+    Harness harness(options, lines, desk, game, user);
+    harness.startPlaying();
+    bool running = true;
+    while (running && looks < 10) {
+        pressOn(kOwn);  // a new progress line every look
+        desk.advance(1000);
+        ++looks;
+        running = harness.look();
+        EXPECT_EQ(text.pending, "") << "after look " << looks;
+    }
+    EXPECT_FALSE(running);
+    EXPECT_EQ(looks, 4);
+    EXPECT_TRUE(harness.summary.interrupted);
+    EXPECT_EQ(harness.summary.stalls, 0);
+    EXPECT_NE(text.flushed.find("0:00:03 game"), std::string::npos) << text.flushed;
+    EXPECT_NE(text.flushed.find("stopped: the summary and the report cover what was played"),
+              std::string::npos)
+        << text.flushed;
+}
+
 // Any one finding fails the run (ardwyn-sim's exit status, which the soak
 // script takes as a game's verdict).
 TEST(MainJobVerdict, AnyMisreadMisdirectedClickOrStallFailsTheRun) {

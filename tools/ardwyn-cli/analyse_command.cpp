@@ -12,6 +12,7 @@
 #include "board/board_state.h"
 #include "board/engine.h"
 #include "imaging/template_library.h"
+#include "platform/running_program.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"
@@ -34,7 +35,7 @@ constexpr int kSearchRegions = 6;
 // itself takes them; the messages go to stderr.
 TemplateLibrary loadTemplates() {
     TemplateLibrary templates = TemplateLibrary::builtIn();
-    if (const auto exe = executablePath()) {
+    if (const auto exe = runningProgramPath()) {
         for (const std::string& message :
              templates.loadOverrides((exe->parent_path() / "templates").string())) {
             std::cerr << "ardwyn-cli analyse: " << message << '\n';

@@ -117,13 +117,6 @@ Point parsePoint(const std::string& text) {
     return Point{p[0], p[1]};
 }
 
-std::optional<std::filesystem::path> executablePath() {
-    std::error_code error;
-    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    return path;
-}
-
 void requireRegularFile(const std::string& path, const std::string& what, bool mayBeMissing) {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -56,9 +56,6 @@ class Args {
 [[nodiscard]] Rect parseRect(const std::string& text);      // l,t,r,b inclusive
 [[nodiscard]] Point parsePoint(const std::string& text);    // X,Y
 
-// This program's own path, when the system tells it.
-[[nodiscard]] std::optional<std::filesystem::path> executablePath();
-
 // Pictures larger than this a side are far beyond any screen.
 inline constexpr std::int32_t kMaxPictureSide = 8192;
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/running_program.h"
 #include "settings/config.h"
 #include "settings/settings.h"
 #include "tools/ardwyn-cli/cli_args.h"
@@ -15,7 +16,7 @@ int runSettings(const Words& words, std::ostream& out) {
     if (args.has("--ini")) requireRegularFile(args.value("--ini"), "--ini", true);
     const CConfig config = args.has("--ini")
                                ? CConfig::forIniFile(args.value("--ini"))
-                               : CConfig(executablePath().value_or("ardwyn-cli").string());
+                               : CConfig(runningProgramPath().value_or("ardwyn-cli").string());
     const Settings values = readSettings(config);
     for (const SettingField& field : settingFields()) {
         out << field.name << '=' << storedText(values, field) << '\n';

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "imaging/template_library.h"
+#include "platform/running_program.h"
 #include "tools/ardwyn-cli/cli_args.h"
 #include "tools/ardwyn-cli/commands.h"
 
@@ -18,7 +19,7 @@ int runTemplates(const Words& words, std::ostream& out) {
     if (args.has("--folder")) {
         folder = args.value("--folder");
     } else {
-        const auto exe = executablePath();
+        const auto exe = runningProgramPath();
         folder =
             ((exe ? exe->parent_path() : std::filesystem::current_path()) / "templates").string();
     }
