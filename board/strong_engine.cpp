@@ -220,7 +220,7 @@ Move chooseAttack(const View& v) {
             const double w = worth(v, e);
             const FightOdds odds = fightOdds(v.armies[at(t)] - 1, v.armies[at(e)]);
             // Plain territories need good odds, prizes may take a risk.
-            double needed = std::clamp(0.80 - 0.05 * (w - 1.0), 0.40, 0.80);
+            double needed = std::clamp(0.65 - 0.08 * (w - 1.0), 0.35, 0.65);
             // A conquest leaves one army behind: a guard of a held
             // continent goes only for more than a plain territory.
             if (guard && w < 3.0) needed += 0.10;

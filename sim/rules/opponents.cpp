@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/continents.h"
+#include "sim/rules/expert.h"
 
 namespace ardwyn::sim::rules {
 
@@ -394,6 +395,8 @@ std::string_view opponentKindName(OpponentKind kind) {
             return "greedy";
         case OpponentKind::Planner:
             return "planner";
+        case OpponentKind::Expert:
+            return "expert";
     }
     return "random";
 }
@@ -414,6 +417,8 @@ Move chooseMove(OpponentKind kind, const Game& game, Dice& dice) {
             return greedyMove(game);
         case OpponentKind::Planner:
             return plannerMove(game);
+        case OpponentKind::Expert:
+            return expertMove(game);
     }
     return fallbackMove(game);
 }

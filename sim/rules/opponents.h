@@ -11,6 +11,9 @@
 //            held continents are threatened, breaks other players'
 //            continents, hunts players it can eliminate for their cards,
 //            and fights on while the exact odds of the whole fight stay good
+//   Expert   all of the planner's levers with full knowledge of the rules
+//            engine: cards in every hand, trades timed, armies moved into a
+//            conquest as the next attack and the border need (expert.h)
 // Decisions draw from the `Dice` given, not from the game's own, so the
 // dice of the battles do not depend on how often a player deliberates.
 
@@ -21,12 +24,12 @@
 
 namespace ardwyn::sim::rules {
 
-enum class OpponentKind { Random, Greedy, Planner };
+enum class OpponentKind { Random, Greedy, Planner, Expert };
 
-inline constexpr std::array<OpponentKind, 3> kOpponentKinds{
-    OpponentKind::Random, OpponentKind::Greedy, OpponentKind::Planner};
+inline constexpr std::array<OpponentKind, 4> kOpponentKinds{
+    OpponentKind::Random, OpponentKind::Greedy, OpponentKind::Planner, OpponentKind::Expert};
 
-// "random", "greedy", "planner".
+// "random", "greedy", "planner", "expert".
 [[nodiscard]] std::string_view opponentKindName(OpponentKind kind);
 [[nodiscard]] std::optional<OpponentKind> parseOpponentKind(std::string_view name);
 
