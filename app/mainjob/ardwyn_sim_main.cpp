@@ -53,7 +53,7 @@ void usage(std::ostream& out) {
            "dialog's Strategy sets it (default standard). The progress line shows each colour's "
            "territories/armies\n"
            "(\"Blue 11/33\": 11 territories, 33 armies in all); \"(you)\" marks the assistant.\n"
-           "Opponent kinds: random, greedy, planner. Faults: covered, moved, resized,\n"
+           "Opponent kinds: random, greedy, planner, expert. Faults: covered, moved, resized,\n"
            "minimised, front, held, dialog, reopened. The output folder (default ardwyn-sim-out)\n"
            "receives PNG snapshots, report.html and the capture of every misread.\n"
            "A game still running after --game-minutes of virtual time (default 240) is a\n"
