@@ -82,6 +82,24 @@ class MemoryDc {
     HDC dc_;
 };
 
+// An icon loaded for this code alone (not LR_SHARED), destroyed with DestroyIcon.
+class IconOwner {
+  public:
+    explicit IconOwner(HICON icon) : icon_(icon) {}
+    ~IconOwner() {
+        if (icon_ != nullptr) DestroyIcon(icon_);
+    }
+    IconOwner(IconOwner&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
+    IconOwner& operator=(IconOwner&&) = delete;
+    IconOwner(const IconOwner&) = delete;
+    IconOwner& operator=(const IconOwner&) = delete;
+
+    [[nodiscard]] HICON get() const { return icon_; }
+
+  private:
+    HICON icon_;
+};
+
 // A context of the screen (GetDC(nullptr)), given back with ReleaseDC.
 class ScreenDc {
   public:

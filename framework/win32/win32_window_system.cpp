@@ -15,6 +15,7 @@
 #include "framework/dialog_template_bytes.h"
 #include "framework/framework_state.h"
 #include "framework/gdi.h"
+#include "framework/win32/button_icons.h"
 #include "framework/win32/gdi_owners.h"
 #include "framework/win32/gdi_surface.h"
 #include "framework/win32/window_procedure.h"
@@ -41,7 +42,8 @@ void copyText(char (&out)[N], const std::string& text) {
 
 }  // namespace
 
-Win32WindowSystem::Win32WindowSystem(Platform& platform) : platform_(platform) {
+Win32WindowSystem::Win32WindowSystem(Platform& platform)
+    : platform_(platform), buttonIcons_(std::make_unique<win32ui::ButtonIcons>()) {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
@@ -260,6 +262,12 @@ LResult Win32WindowSystem::sendMessage(WindowId window, std::uint32_t message, W
             const auto it = ticFrequencies_.find(window);
             return it == ticFrequencies_.end() ? 0 : it->second;
         }
+        case msg::kBmSetImage:
+            // The framework names the icon by its resource number; the button
+            // wants a handle, which stays valid while the system lives.
+            if (w == IMAGE_ICON)
+                l = reinterpret_cast<LParam>(buttonIcons_->iconFor(static_cast<int>(l)));
+            break;
         default:
             break;
     }

@@ -13,6 +13,10 @@
 
 namespace ardwyn {
 
+namespace win32ui {
+class ButtonIcons;
+}
+
 class Win32WindowSystem final : public WindowSystem {
   public:
     explicit Win32WindowSystem(Platform& platform);
@@ -91,6 +95,8 @@ class Win32WindowSystem final : public WindowSystem {
     std::map<WindowId, CFont*> fonts_;
     // Results of modal loops that were asked to end.
     std::map<WindowId, int> modalResults_;
+    // The icons buttons show, until the system goes.
+    std::unique_ptr<win32ui::ButtonIcons> buttonIcons_;
 };
 
 }  // namespace ardwyn

@@ -115,14 +115,15 @@ LRESULT CALLBACK frameworkWindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l
             return CWnd::windowProcedure(id, message, w, reinterpret_cast<LParam>(&info));
         }
         case WM_NCDESTROY: {
+            // The object's default processing already ends in the window's own
+            // procedure, which frees the window's data: it must run only once.
             const WNDPROC original = originalProc(hwnd);
-            CWnd::windowProcedure(id, message, w, l);
+            const LRESULT result = CWnd::windowProcedure(id, message, w, l);
             if (original != nullptr) {
                 SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
                 RemovePropA(hwnd, kOriginalProcProperty);
-                return CallWindowProcA(original, hwnd, message, w, l);
             }
-            return DefWindowProcA(hwnd, message, w, l);
+            return result;
         }
         default:
             break;
