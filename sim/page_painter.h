@@ -9,6 +9,7 @@
 #include "base/point.h"
 #include "base/rect.h"
 #include "imaging/image.h"
+#include "painting/block_font.h"
 #include "painting/painter.h"
 
 namespace ardwyn::sim {
@@ -28,11 +29,10 @@ using paint::vLine;
 
 void fillEllipse(Image& image, Point centre, int radiusX, int radiusY, Colour colour);
 
-// Block capitals, digits and a little punctuation, 5 x 7 pixels each on a
-// 6-pixel pitch, drawn `scale` times enlarged. Unknown characters are blank.
-inline constexpr int kGlyphWidth = 5;
-inline constexpr int kGlyphHeight = 7;
-inline constexpr int kGlyphPitch = 6;
+// The block font (painting/block_font.h), drawn `scale` times enlarged.
+inline constexpr int kGlyphWidth = paint::kBlockGlyphWidth;
+inline constexpr int kGlyphHeight = paint::kBlockGlyphHeight;
+inline constexpr int kGlyphPitch = paint::kBlockGlyphPitch;
 [[nodiscard]] int textWidth(std::string_view text, int scale = 1);
 void drawText(Image& image, Point topLeft, std::string_view text, Colour ink, int scale = 1);
 

@@ -5,6 +5,7 @@
 #include "framework/headless/headless_window.h"
 #include "framework/headless/image_surface.h"
 #include "framework/wnd.h"
+#include "painting/block_font.h"
 
 namespace ardwyn {
 
@@ -138,6 +139,18 @@ void HeadlessWindowSystem::paintNonClient(WindowId window) {
             }
         }
     }
+    // The caption and the menu bar's words, in the block font.
+    const int textTop = kFrame + (kCaption - paint::kBlockGlyphHeight) / 2;
+    paint::drawBlockText(canvas, {kFrame + 5, textTop}, w->text, colours::white);
+    const ui::MenuTemplate* menu = w->menuId != 0 ? ui::findMenuTemplate(w->menuId) : nullptr;
+    if (menu == nullptr) return;
+    int x = in.left + 6;
+    for (const ui::MenuItem& item : menu->items) {
+        std::string words = item.text;
+        std::erase(words, '&');  // the access key's mark
+        paint::drawBlockText(canvas, {x, textTop + kCaption}, words, colours::black);
+        x += paint::blockTextWidth(words) + 12;
+    }
 }
 
 void HeadlessWindowSystem::destroyWindow(WindowId window) {
@@ -210,7 +223,11 @@ void HeadlessWindowSystem::setWindowText(WindowId window, const std::string& tex
     if (w == nullptr) return;
     w->text = text;
     desktop_.setTitle(window, text);
-    if (!w->topLevel()) invalidate(window, nullptr, true);
+    if (w->topLevel()) {
+        paintNonClient(window);
+    } else {
+        invalidate(window, nullptr, true);
+    }
 }
 
 std::string HeadlessWindowSystem::windowText(WindowId window) const {

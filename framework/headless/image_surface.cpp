@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/masked_copy.h"
+#include "painting/block_font.h"
 #include "resources/ui/ui_pictures.h"
 
 namespace ardwyn {
@@ -237,7 +238,7 @@ Size ImageSurface::characterCell(const FontSpec& font) {
     return {w, h};
 }
 
-void ImageSurface::boxText(Point at, std::string_view text, const WindowRect* clip) {
+void ImageSurface::cellText(Point at, std::string_view text, const WindowRect* clip) {
     const Size cell = characterCell(font_);
     const int width = cell.width * static_cast<int>(text.size());
     const WindowRect whole{at.x, at.y, at.x + width, at.y + cell.height};
@@ -249,17 +250,25 @@ void ImageSurface::boxText(Point at, std::string_view text, const WindowRect* cl
             for (int x = whole.left; x < whole.right; ++x) put(x, y, bk_);
         }
     }
+    // Each character's block glyph, as large as its cell allows, in the
+    // middle of the cell.
+    const int scale = std::max(1, std::min((cell.width - 1) / paint::kBlockGlyphWidth,
+                                           (cell.height - 2) / paint::kBlockGlyphHeight));
+    const int dx = (cell.width - paint::kBlockGlyphWidth * scale + 1) / 2;
+    const int dy = (cell.height - paint::kBlockGlyphHeight * scale) / 2;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') continue;
-        const int left = at.x + static_cast<int>(i) * cell.width;
-        for (int y = at.y + cell.height / 4; y < at.y + cell.height - 1; ++y) {
-            for (int x = left + 1; x < left + cell.width - 1; ++x) put(x, y, text_);
+        const int left = at.x + static_cast<int>(i) * cell.width + dx;
+        for (int y = 0; y < paint::kBlockGlyphHeight * scale; ++y) {
+            for (int x = 0; x < paint::kBlockGlyphWidth * scale; ++x) {
+                if (paint::blockGlyphInk(text[i], x / scale, y / scale))
+                    put(left + x, at.y + dy + y, text_);
+            }
         }
     }
 }
 
 void ImageSurface::textOut(Point at, std::string_view text) {
-    boxText(at, text, nullptr);
+    cellText(at, text, nullptr);
     const Size cell = characterCell(font_);
     DrawOp op;
     op.kind = DrawOp::Kind::Text;
@@ -281,7 +290,7 @@ int ImageSurface::drawText(std::string_view text, const WindowRect& rect, unsign
     if ((format & text_format::kVCenter) != 0 && (format & text_format::kSingleLine) != 0)
         at.y = rect.top + (rect.height() - cell.height) / 2;
     const bool clip = (format & text_format::kNoClip) == 0;
-    boxText(at, text, clip ? &rect : nullptr);
+    cellText(at, text, clip ? &rect : nullptr);
     DrawOp op;
     op.kind = DrawOp::Kind::Text;
     op.destRect = rect;

@@ -3,8 +3,9 @@
 // the simulated desktop, or the bitmap selected into a memory context) and
 // adds every operation to a paint record: a window's surface to the
 // window's record, a memory surface to its own, which lands in a window's
-// record when the memory surface is copied onto the window. Text is drawn as
-// one box per character: the record, not the pixels, tells what was written.
+// record when the memory surface is copied onto the window. Text is drawn in
+// the block font (painting/block_font.h), one glyph per character cell, so a
+// picture of a window can be read; the record tells exactly what was written.
 
 #include <functional>
 #include <vector>
@@ -67,7 +68,7 @@ class ImageSurface : public DrawSurface {
     // `pixels` (row by row, dest's size) written into dest.
     void writeAll(const WindowRect& dest, const std::vector<Colour>& pixels, RasterOp rop);
     void record(DrawOp op);
-    void boxText(Point at, std::string_view text, const WindowRect* clip);
+    void cellText(Point at, std::string_view text, const WindowRect* clip);
 
     Image* canvas_ = nullptr;    // window surfaces
     CBitmap* bitmap_ = nullptr;  // memory surfaces
