@@ -18,9 +18,14 @@ namespace ardwyn {
 
 namespace ids = ui::ids;
 
+template <class Call>
+void CBaseTemplateDlg::handOver(Call call) {
+    SupportLibrary* library = findSupportLibrary();
+    if (library == nullptr || !call(*library)) showNotice(std::string(kSupportLibraryMissingText));
+}
+
 bool CBaseTemplateDlg::OnCommand(int id, int code, WindowId control) {
     if (code != kBnClicked) return CSkinDialog::OnCommand(id, code, control);
-    SupportLibrary* library = nullptr;
     switch (id) {
         case ids::kAutoPlayButton:
             toggleAutoPlay();
@@ -54,16 +59,18 @@ bool CBaseTemplateDlg::OnCommand(int id, int code, WindowId control) {
             SendMessage(msg::kClose);
             return true;
         case ids::kCmdRequestFeature:
-            if ((library = findSupportLibrary())) library->RequestAFeature();
+            handOver([](SupportLibrary& library) { return library.RequestAFeature(); });
             return true;
         case ids::kCmdWebsite:
-            if ((library = findSupportLibrary())) library->Forum();
+            handOver([](SupportLibrary& library) { return library.Forum(); });
             return true;
         case ids::kCmdInstructions:
-            if ((library = findSupportLibrary())) library->HelpFile();
+            handOver([](SupportLibrary& library) { return library.HelpFile(); });
             return true;
         case ids::kCmdBugReport:
-            if ((library = findSupportLibrary())) library->BugReport("hlpmenu", screen.gameWindow);
+            handOver([this](SupportLibrary& library) {
+                return library.BugReport("hlpmenu", screen.gameWindow);
+            });
             return true;
         default:
             return CSkinDialog::OnCommand(id, code, control);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/engine.h"
@@ -28,6 +29,10 @@ inline constexpr unsigned kTrayIconId = 1;
 inline constexpr LParam kTrayRightButtonDown = 516;
 inline constexpr LParam kTrayContextMenu = 123;
 inline constexpr LParam kTrayLeftDoubleClick = 515;
+
+// The status line while one of the assistant's own windows lies over the
+// game: nothing is read there until it moves.
+inline constexpr std::string_view kOwnWindowOverGameText = "Ardwyn covers the game: move it aside";
 
 // The built-in templates, loaded once for the process.
 [[nodiscard]] const TemplateLibrary& builtInTemplates();
@@ -67,6 +72,11 @@ class CBaseTemplateDlg : public CSkinDialog {
 
     [[nodiscard]] Platform& platform() const { return platform_; }
 
+    // Tells the user something in the status line; the monitor's own texts
+    // wait until it has shown for kNoticeMs.
+    static constexpr std::uint32_t kNoticeMs = 10000;
+    void showNotice(const std::string& text);
+
   protected:
     void DoDataExchange(CDataExchange* dx) override;
     bool OnInitDialog() override;
@@ -96,8 +106,17 @@ class CBaseTemplateDlg : public CSkinDialog {
     std::vector<int> think(const ElementFlags& flags);
     bool play(const std::vector<int>& codes);
     void setStatus(unsigned slot, const std::string& text);
+    // The status line as the monitor keeps it, unless a notice holds it.
+    void setStateText(const std::string& text);
+    // A support-library command, told in the status line when the library
+    // could not take it.
+    template <class Call>
+    void handOver(Call call);
     void removeTrayIcon();
     void applyTopMost();
+    // When one of the assistant's windows lies over what a pass reads, moves
+    // the main dialog beside it, if the monitor's work area has room.
+    void moveClearOfGame();
     // Steps of dialog initialisation (main_dialog.cpp).
     void applyStartUpSettings();
     void resetRunDisplay();
@@ -119,6 +138,10 @@ class CBaseTemplateDlg : public CSkinDialog {
     bool playStepIdle = true;
     // When auto-play was last switched on, calendar seconds.
     std::int64_t autoPlayStart = 0;
+
+  private:
+    bool noticeShown_ = false;
+    std::uint32_t noticeTick_ = 0;
 };
 
 }  // namespace ardwyn

@@ -14,6 +14,7 @@
 #include "input/mouse.h"
 #include "platform/primary_button.h"
 #include "resources/ui/resource_ids.h"
+#include "screen/own_window_cover.h"
 #include "settings/settings.h"
 
 namespace ardwyn {
@@ -37,6 +38,18 @@ constexpr std::uint32_t kPlayTimeLimitsMs[] = {3600000u,  7200000u,  14400000u,
 
 void CBaseTemplateDlg::setStatus(unsigned slot, const std::string& text) {
     setStatusText(slot, text.c_str(), true);
+}
+
+void CBaseTemplateDlg::showNotice(const std::string& text) {
+    noticeShown_ = true;
+    noticeTick_ = platform_.tickCount();
+    setStatus(0, text);
+}
+
+void CBaseTemplateDlg::setStateText(const std::string& text) {
+    if (noticeShown_ && platform_.tickCount() - noticeTick_ < kNoticeMs) return;
+    noticeShown_ = false;
+    setStatus(0, text);
 }
 
 bool CBaseTemplateDlg::moveKnown() const {
@@ -126,11 +139,11 @@ void CBaseTemplateDlg::onMonitorTick() {
         if (screen.isGameAreaKnown() || screen.locateGame()) {
             monitorStep();
         } else if (!screen.hasGameWindow()) {
-            setStatus(0, "Game Not Found");
+            setStateText("Game Not Found");
         } else if (screen.discovery.zoomResetPending) {
-            setStatus(0, "searching for game area");
+            setStateText("searching for game area");
         } else {
-            setStatus(0, "Searching for game area");
+            setStateText("Searching for game area");
         }
     }
     SetTimer(TIMER_MONITOR, kMonitorMs);
@@ -143,12 +156,14 @@ void CBaseTemplateDlg::monitorStep() {
         display.setFlags(flags);
         if (settings().AlwaysHint) display.setHints(think(flags));
     }
-    if (isEngineBusy()) {
-        setStatus(0, "Thinking...");
+    if (screen.ownWindowOverGame) {
+        setStateText(std::string(kOwnWindowOverGameText));
+    } else if (isEngineBusy()) {
+        setStateText("Thinking...");
     } else if (supervisorState().autoPlayOn) {
-        setStatus(0, "Playing...");
+        setStateText("Playing...");
     } else {
-        setStatus(0, "Monitoring game...");
+        setStateText("Monitoring game...");
     }
 }
 
@@ -243,6 +258,7 @@ void CBaseTemplateDlg::toggleAutoPlay() {
     if (!state.autoPlayOn && !screen.locateGame()) return;
     state.autoPlayOn = !state.autoPlayOn;
     const bool on = state.autoPlayOn;
+    if (on) moveClearOfGame();
     if (on && !state.playHintMode) {
         const Point p = platform_.cursorPos();
         moveMouseAbsolute(platform_, Point{p.x, p.y - kPointerNudge});
@@ -274,6 +290,16 @@ void CBaseTemplateDlg::toggleAutoPlay() {
         KillTimer(TIMER_FOREGROUND);
     }
     setAutoPlayLook(on);
+}
+
+void CBaseTemplateDlg::moveClearOfGame() {
+    if (!screen.ownWindowOverReadArea()) return;
+    const WindowRect window = GetWindowRect();
+    if (const std::optional<WindowRect> clear =
+            placeClearOf(window, screen.readAreaOnScreen(), platform_.workArea(window))) {
+        MoveWindow(clear->left, clear->top, clear->width(), clear->height(), true);
+        screen.ownWindowOverGame = screen.ownWindowOverReadArea();
+    }
 }
 
 void CBaseTemplateDlg::armPlayTimeLimit() {

@@ -106,24 +106,28 @@ std::string freeBaseName(const std::string& folder, const std::string& stamp) {
 
 // --- The built-in library ---------------------------------------------------------
 
-void ArdwynSupportLibrary::RequestAFeature() {
+bool ArdwynSupportLibrary::RequestAFeature() {
     openPage(project_links::kFeatureRequestPage);
+    return true;
 }
 
-void ArdwynSupportLibrary::Forum() {
+bool ArdwynSupportLibrary::Forum() {
     openPage(project_links::kForumPage);
+    return true;
 }
 
-void ArdwynSupportLibrary::HelpFile() {
+bool ArdwynSupportLibrary::HelpFile() {
     if (Platform* platform = currentPlatform())
         platform->shellOpen(helpPagePath(platform->executablePath()));
+    return true;
 }
 
-void ArdwynSupportLibrary::BugReport(std::string_view text, WindowId gameWindow) {
-    if (windowSystem() == nullptr) return;
+bool ArdwynSupportLibrary::BugReport(std::string_view text, WindowId gameWindow) {
+    if (windowSystem() == nullptr) return true;
     CWinApp* app = AfxGetApp();
     CBugReportDlg dialog(text, gameWindow, app ? app->m_pMainWnd : nullptr);
     dialog.DoModal();
+    return true;
 }
 
 SupportLibrary* findSupportLibrary() {
@@ -176,7 +180,10 @@ BugReportFiles saveBugReport(Platform& platform, const BugReportContent& content
          << "What went wrong:\n"
          << content.description << "\n\n"
          << "Settings:\n";
-    writeSettingsSection(text, settings());
+    // The file beside the executable, not this module's values: the library
+    // may be a module of its own whose values were never loaded, and the file
+    // is what the user chose (the Options dialog's OK stores it).
+    writeSettingsSection(text, readSettings(CConfig(platform.executablePath())));
 
     const std::string textPath = base + ".txt";
     std::ofstream out(textPath, std::ios::binary | std::ios::trunc);

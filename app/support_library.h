@@ -20,28 +20,33 @@ inline constexpr std::string_view kBugReportWindowTitle = "Send Bug Report";
 // The help page, shipped in this folder beside the executable.
 inline constexpr std::string_view kHelpFolder = "help";
 inline constexpr std::string_view kHelpPage = "index.html";
+// The status line's word when the library could not take a command.
+inline constexpr std::string_view kSupportLibraryMissingText = "Register.dll is missing or broken";
 
 class SupportLibrary {
   public:
     virtual ~SupportLibrary() = default;
 
-    virtual void RequestAFeature() = 0;
-    virtual void Forum() = 0;
-    virtual void HelpFile() = 0;
+    // Each returns false when the library could not take the call (on
+    // Windows: Register.dll is missing or lacks the function), having shown
+    // nothing; the caller tells the user.
+    virtual bool RequestAFeature() = 0;
+    virtual bool Forum() = 0;
+    virtual bool HelpFile() = 0;
     // `text` says where the report was asked for ("hlpmenu"); `gameWindow` is
     // the game window to capture into the report, kNoWindow when none is known.
     // Returns when the user has closed the bug-report window.
-    virtual void BugReport(std::string_view text, WindowId gameWindow) = 0;
+    virtual bool BugReport(std::string_view text, WindowId gameWindow) = 0;
 };
 
 // The built-in library: opens pages through the platform's "open" verb and
 // shows the bug-report window through the dialog framework.
 class ArdwynSupportLibrary : public SupportLibrary {
   public:
-    void RequestAFeature() override;
-    void Forum() override;
-    void HelpFile() override;
-    void BugReport(std::string_view text, WindowId gameWindow) override;
+    bool RequestAFeature() override;
+    bool Forum() override;
+    bool HelpFile() override;
+    bool BugReport(std::string_view text, WindowId gameWindow) override;
 };
 
 // The library, looked up when a command needs it; null when none is available
@@ -71,7 +76,8 @@ struct BugReportFiles {
     std::string capturePath;  // empty when no capture was saved
 };
 
-// Writes the report text (source, description, version, every settings value)
+// Writes the report text (source, description, version, every settings value
+// as stored in the settings file beside the executable)
 // and, when the game window exists, a capture of it as a BMP. Returns the
 // paths written; textPath is empty when the report could not be written.
 BugReportFiles saveBugReport(Platform& platform, const BugReportContent& content);

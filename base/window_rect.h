@@ -42,6 +42,24 @@ struct WindowRect {
     [[nodiscard]] constexpr WindowRect translated(std::int32_t dx, std::int32_t dy) const {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }
+    // Both have a pixel in common.
+    [[nodiscard]] constexpr bool overlaps(const WindowRect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    [[nodiscard]] constexpr bool containsRect(const WindowRect& o) const {
+        return o.left >= left && o.top >= top && o.right <= right && o.bottom <= bottom;
+    }
+    // Moved (not resized) the least distance that puts it inside `area`; a
+    // side longer than the area's keeps its left or top edge on the area's.
+    [[nodiscard]] constexpr WindowRect movedInside(const WindowRect& area) const {
+        const auto shift = [](std::int32_t low, std::int32_t high, std::int32_t areaLow,
+                              std::int32_t areaHigh) {
+            if (high - low >= areaHigh - areaLow || low < areaLow) return areaLow - low;
+            return high > areaHigh ? areaHigh - high : 0;
+        };
+        return translated(shift(left, right, area.left, area.right),
+                          shift(top, bottom, area.top, area.bottom));
+    }
 
     friend constexpr bool operator==(const WindowRect&, const WindowRect&) = default;
 };

@@ -61,6 +61,13 @@ WindowId CDialog::createWindow() {
         sys->createDialog(*dialog, parent_ ? parent_->GetSafeHwnd() : kNoWindow);
     state.creating = outer;
     if (window != kNoWindow && GetSafeHwnd() == kNoWindow) Attach(window);
+    if (window != kNoWindow && sys->parent(window) == kNoWindow) {
+        // Wherever the system put it (an owner near the screen's edge, say),
+        // the user sees all of it: it lies inside the work area of its monitor.
+        const WindowRect placed = sys->windowRect(window);
+        const WindowRect inside = placed.movedInside(sys->platform().workArea(placed));
+        if (inside != placed) sys->moveWindow(window, inside, true);
+    }
     return window;
 }
 

@@ -2,7 +2,8 @@
 // CDialog: a dialog built from a template of resources/ui, or from one built
 // in memory, run modally (DoModal) until EndDialog, with data exchange
 // between its controls and member values (DoDataExchange with the DDX_
-// functions, run by UpdateData).
+// functions, run by UpdateData). A dialog opens wholly inside the work area
+// of the monitor it opens on, whichever backend placed it.
 
 #include <cstdint>
 #include <optional>

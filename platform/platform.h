@@ -91,6 +91,9 @@ class Platform {
     [[nodiscard]] virtual Point cursorPos() const = 0;
     // Size of the primary screen in pixels.
     [[nodiscard]] virtual Size screenSize() const = 0;
+    // The work area (the screen less the task bars) of the monitor that holds
+    // most of `rect`, or of the monitor nearest to it when none does.
+    [[nodiscard]] virtual WindowRect workArea(const WindowRect& rect) const = 0;
     // Whether the system swaps the left and right mouse buttons.
     [[nodiscard]] virtual bool mouseButtonsSwapped() const = 0;
     // Asynchronous state of a physical button: true while it is held down.

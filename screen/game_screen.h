@@ -106,6 +106,11 @@ class GameScreen {
 
     // --- Game-area search and screen-state reading --------------------------
     bool locateGame();
+    // What a pass reads of the game window, in screen pixels (the board and
+    // every element placed, cut to the window).
+    [[nodiscard]] WindowRect readAreaOnScreen() const;
+    // Whether one of the assistant's own windows lies over that now.
+    [[nodiscard]] bool ownWindowOverReadArea() const;
     // One pass: game-area search, then the three stages below.
     ElementFlags readScreenState();
     // The dialog buttons the user's standing answers call for, and the teal frame.
@@ -145,6 +150,9 @@ class GameScreen {
     std::array<Rect, kElementCount> elementRects{};
     DiscoveryState discovery;
     SearchState search;
+    // The last reading pass gave up because the assistant's own window lay
+    // over what it reads.
+    bool ownWindowOverGame = false;
     // Told the flags of every reading pass that read a fresh capture, after
     // the pass (a test harness compares them with what the page showed).
     std::function<void(const ElementFlags&)> onPassRead;

@@ -89,13 +89,29 @@ Rect readArea(Point anchor, const std::array<Rect, kElementCount>& elementRects)
 
 }  // namespace
 
+WindowRect GameScreen::readAreaOnScreen() const {
+    const WindowRect game = platform.windowRect(gameWindow);
+    const WindowRect area =
+        WindowRect::fromInclusive(readArea(anchor, elementRects)).translated(game.left, game.top);
+    return {std::max(area.left, game.left), std::max(area.top, game.top),
+            std::min(area.right, game.right), std::min(area.bottom, game.bottom)};
+}
+
+bool GameScreen::ownWindowOverReadArea() const {
+    return isGameAreaKnown() && ownWindowCovers(platform, discovery.ownDialogWindow, gameWindow,
+                                                readArea(anchor, elementRects));
+}
+
 ElementFlags GameScreen::readScreenState() {
-    if (!locateGame()) return emptyFlags();
+    if (!locateGame()) {
+        ownWindowOverGame = false;
+        return emptyFlags();
+    }
     // Held button on a tracked area: locateGame took no capture, so the last
     // reading is the best there is.
     if (isPrimaryButtonDown(platform)) return search.lastFlags;
-    if (ownWindowCovers(platform, discovery.ownDialogWindow, gameWindow,
-                        readArea(anchor, elementRects))) {
+    ownWindowOverGame = ownWindowOverReadArea();
+    if (ownWindowOverGame) {
         // Our own pixels would be read as the game's: nothing is read and
         // nothing chosen on this pass.
         readBoard().clear();

@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "framework/window_system.h"
-
 namespace ardwyn {
 
 namespace {
@@ -24,34 +22,24 @@ RegisterLibrary::~RegisterLibrary() {
     if (module_ != nullptr) FreeLibrary(static_cast<HMODULE>(module_));
 }
 
-void RegisterLibrary::complain(const std::string& what) const {
-    WindowSystem* system = windowSystem();
-    const HWND owner = system ? reinterpret_cast<HWND>(system->activeWindow()) : nullptr;
-    MessageBoxA(owner, what.c_str(), "Ardwyn", MB_OK | MB_ICONWARNING);
-}
-
 bool RegisterLibrary::load() {
     if (module_ == nullptr) {
-        // A full path: the library is never looked for anywhere else.
+        // A full path: the library is never looked for anywhere else. The
+        // system shows no box of its own for a missing or broken file.
+        DWORD previousMode = 0;
+        const bool modeSet =
+            SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
         const HMODULE module =
             LoadLibraryExA(path_.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-        if (module == nullptr) {
-            complain("The support library " + path_ + " could not be loaded.");
-            return false;
-        }
+        if (modeSet) SetThreadErrorMode(previousMode, nullptr);
+        if (module == nullptr) return false;
         module_ = module;
     }
     requestAFeature_ = exportOf<PlainCall>(module_, "RequestAFeature");
     forum_ = exportOf<PlainCall>(module_, "Forum");
     helpFile_ = exportOf<PlainCall>(module_, "HelpFile");
     bugReport_ = exportOf<ReportCall>(module_, "BugReport");
-    const char* missing = !requestAFeature_ ? "RequestAFeature"
-                          : !forum_         ? "Forum"
-                          : !helpFile_      ? "HelpFile"
-                          : !bugReport_     ? "BugReport"
-                                            : nullptr;
-    if (missing != nullptr) {
-        complain("The support library " + path_ + " lacks the function " + missing + ".");
+    if (!requestAFeature_ || !forum_ || !helpFile_ || !bugReport_) {
         FreeLibrary(static_cast<HMODULE>(module_));
         module_ = nullptr;
         return false;
@@ -59,22 +47,29 @@ bool RegisterLibrary::load() {
     return true;
 }
 
-void RegisterLibrary::RequestAFeature() {
-    if (load()) requestAFeature_();
+bool RegisterLibrary::RequestAFeature() {
+    if (!load()) return false;
+    requestAFeature_();
+    return true;
 }
 
-void RegisterLibrary::Forum() {
-    if (load()) forum_();
+bool RegisterLibrary::Forum() {
+    if (!load()) return false;
+    forum_();
+    return true;
 }
 
-void RegisterLibrary::HelpFile() {
-    if (load()) helpFile_();
+bool RegisterLibrary::HelpFile() {
+    if (!load()) return false;
+    helpFile_();
+    return true;
 }
 
-void RegisterLibrary::BugReport(std::string_view text, WindowId gameWindow) {
-    if (!load()) return;
+bool RegisterLibrary::BugReport(std::string_view text, WindowId gameWindow) {
+    if (!load()) return false;
     const std::string copy(text);
     bugReport_(copy.c_str(), reinterpret_cast<void*>(gameWindow));
+    return true;
 }
 
 }  // namespace ardwyn

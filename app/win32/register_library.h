@@ -1,8 +1,8 @@
 #pragma once
 // The support library as the Windows program finds it: Register.dll beside
 // the executable, loaded when one of its four commands is first chosen. When
-// the file is missing or lacks one of the exports, the command shows one
-// message naming the file and does nothing else.
+// the file is missing or lacks one of the exports, the command fails
+// silently (no box from the program or the system) and answers false.
 
 #include <string>
 
@@ -17,19 +17,17 @@ class RegisterLibrary final : public SupportLibrary {
     RegisterLibrary(const RegisterLibrary&) = delete;
     RegisterLibrary& operator=(const RegisterLibrary&) = delete;
 
-    void RequestAFeature() override;
-    void Forum() override;
-    void HelpFile() override;
-    void BugReport(std::string_view text, WindowId gameWindow) override;
+    bool RequestAFeature() override;
+    bool Forum() override;
+    bool HelpFile() override;
+    bool BugReport(std::string_view text, WindowId gameWindow) override;
 
   private:
     using PlainCall = void (*)();
     using ReportCall = void (*)(const char*, void*);
 
-    // True once the library and all four exports are there; otherwise the
-    // message was shown.
+    // True once the library and all four exports are there.
     bool load();
-    void complain(const std::string& what) const;
 
     std::string path_;
     void* module_ = nullptr;

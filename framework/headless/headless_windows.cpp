@@ -53,9 +53,14 @@ WindowId HeadlessWindowSystem::createDialog(const ui::DialogTemplate& dialog, Wi
     const WindowRect in = insets(*w);
     const int width = client.width + in.left + in.right;
     const int height = client.height + in.top + in.bottom;
+    // An owned dialog opens at its owner's client-area origin, as the
+    // system's dialogs do; one without an owner in the middle of the screen.
     const Size screen = desktop_.screenSize();
-    const int x = std::max(0, (screen.width - width) / 2);
-    const int y = std::max(0, (screen.height - height) / 2);
+    const Point origin = w->owner != kNoWindow ? clientToScreen(w->owner, Point{0, 0})
+                                               : Point{std::max(0, (screen.width - width) / 2),
+                                                       std::max(0, (screen.height - height) / 2)};
+    const int x = origin.x;
+    const int y = origin.y;
 
     WindowSpec spec;
     spec.className = w->className;

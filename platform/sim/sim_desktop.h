@@ -113,6 +113,8 @@ class SimDesktop : public Platform {
     void setButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
     void setPhysicalButtonDown(PhysicalButton button, bool down);
     void setScreenSize(Size size) { screenSize_ = size; }
+    // The one monitor's work area; unset, the whole screen.
+    void setWorkArea(const WindowRect& area) { workArea_ = area; }
     void setScreenDpi(Size dpi) { screenDpi_ = dpi; }
     void setScreenBitsPerPixel(int bits) { screenBits_ = bits; }
 
@@ -152,6 +154,10 @@ class SimDesktop : public Platform {
     void sendKeyInput(const KeyInput& input) override;
     [[nodiscard]] Point cursorPos() const override { return cursor_; }
     [[nodiscard]] Size screenSize() const override { return screenSize_; }
+    [[nodiscard]] WindowRect workArea(const WindowRect&) const override {
+        return workArea_.empty() ? WindowRect{0, 0, screenSize_.width, screenSize_.height}
+                                 : workArea_;
+    }
     [[nodiscard]] bool mouseButtonsSwapped() const override { return buttonsSwapped_; }
     [[nodiscard]] bool isPhysicalButtonDown(PhysicalButton button) const override;
 
@@ -226,6 +232,7 @@ class SimDesktop : public Platform {
     bool leftDown_ = false;
     bool rightDown_ = false;
     Size screenSize_{1920, 1080};
+    WindowRect workArea_;
     Size screenDpi_{96, 96};
     int screenBits_ = 24;
 

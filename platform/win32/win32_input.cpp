@@ -61,6 +61,17 @@ Size Win32Platform::screenSize() const {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+WindowRect Win32Platform::workArea(const WindowRect& rect) const {
+    const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) {
+        const Size screen = screenSize();
+        return {0, 0, screen.width, screen.height};
+    }
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 bool Win32Platform::mouseButtonsSwapped() const {
     return GetSystemMetrics(SM_SWAPBUTTON) != 0;
 }

@@ -31,6 +31,7 @@ class Win32Platform final : public Platform {
     void sendKeyInput(const KeyInput& input) override;
     [[nodiscard]] Point cursorPos() const override;
     [[nodiscard]] Size screenSize() const override;
+    [[nodiscard]] WindowRect workArea(const WindowRect& rect) const override;
     [[nodiscard]] bool mouseButtonsSwapped() const override;
     [[nodiscard]] bool isPhysicalButtonDown(PhysicalButton button) const override;
     [[nodiscard]] std::uint32_t tickCount() const override;

@@ -198,10 +198,10 @@ TEST(SupportLibraryPaths, TheShippedHelpPageExists) {
 
 class FakeLibrary : public SupportLibrary {
   public:
-    void RequestAFeature() override { ++calls; }
-    void Forum() override { ++calls; }
-    void HelpFile() override { ++calls; }
-    void BugReport(std::string_view, WindowId) override { ++calls; }
+    bool RequestAFeature() override { return ++calls > 0; }
+    bool Forum() override { return ++calls > 0; }
+    bool HelpFile() override { return ++calls > 0; }
+    bool BugReport(std::string_view, WindowId) override { return ++calls > 0; }
     int calls = 0;
 };
 
@@ -223,7 +223,12 @@ TEST_F(AboutAndSupportTest, BugReportWindowSavesTextSettingsAndCapture) {
     spec.rect = {30, 40, 30 + 64, 40 + 48};
     spec.fill = Colour::fromRgb(200, 30, 30);
     const WindowId game = desk.createWindow(spec);
-    settings().PlaySpeed = 7;
+    // The user's choices as the Options dialog stored them; this module's own
+    // values stay at their defaults, as in a support library of its own.
+    Settings chosen;
+    chosen.PlaySpeed = 7;
+    chosen.AlwaysHint = false;
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), chosen).ok());
     desk.setCalendarSeconds(1'700'000'000);  // 2023-11-14 22:13:20 UTC
 
     int windowsWhileOpen = -1;
@@ -242,7 +247,7 @@ TEST_F(AboutAndSupportTest, BugReportWindowSavesTextSettingsAndCapture) {
     const std::string report = contents(texts[0]);
     for (const char* expected :
          {"Asked from: hlpmenu", "The marker pointed at the sea.\nTwice.", "PlaySpeed:=7",
-          "SoundFile:=Marvolen.wav", "outoftime=1", "(64 x 48)"}) {
+          "AlwaysHint:=0", "SoundFile:=Marvolen.wav", "outoftime=1", "(64 x 48)"}) {
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
     }
     const auto pictures = filesWithExtension(".bmp");

@@ -240,6 +240,61 @@ TEST_F(MainDialog, OptionsEditedWhileAutoPlayRuns) {
     });
 }
 
+// A dialog the user opens lies wholly inside the work area, wherever the
+// main dialog sat: the system opens an owned dialog at its owner's client
+// area, which near the task bar or the screen's right edge runs off it.
+TEST_F(MainDialog, OpenedDialogsLieInsideTheWorkArea) {
+    struct Case {
+        const char* what;
+        Point mainAt;
+        bool fromTray;
+        int command;
+    };
+    const Case cases[] = {
+        {"Options from the tray, main dialog near the task bar",
+         {300, 700},
+         true,
+         ids::kCmdTrayOptions},
+        {"About from the menu, main dialog at the right edge", {1120, 100}, false, ids::kCmdAbout},
+        {"Options from the menu, main dialog at the bottom-right corner",
+         {1100, 690},
+         false,
+         ids::kCmdProgramOptions},
+    };
+    desk.setScreenSize(Size{1280, 1000});
+    const WindowRect workArea{0, 0, 1280, 960};  // a task bar along the bottom
+    desk.setWorkArea(workArea);
+    writeIni("[GENERAL]\nMinimizeToTray:=1\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRect opened;
+        runDialog([&] {
+            step([&] {
+                desk.move(dlg().GetSafeHwnd(), c.mainAt);
+                user.answerNextModal([&](CDialog& d) {
+                    opened = sys.windowRect(d.GetSafeHwnd());
+                    user.pressEscape();
+                });
+                if (!c.fromTray) {
+                    ASSERT_TRUE(user.chooseMenuItem(c.command));
+                    return;
+                }
+                ASSERT_TRUE(user.minimise());
+            });
+            if (!c.fromTray) return;
+            wait(150);
+            step([&] {
+                user.answerNextPopup(c.command);
+                ASSERT_TRUE(user.trayNotify(516));
+                sys.pumpMessages();
+            });
+        });
+        ASSERT_FALSE(opened.empty()) << "the dialog did not open";
+        EXPECT_TRUE(workArea.containsRect(opened))
+            << opened.left << "," << opened.top << " - " << opened.right << "," << opened.bottom;
+    }
+}
+
 // After the play-time limit expired, OK in the options dialog shows and
 // stores the user's AlwaysPlayAgain, and the limit stays in force: auto-play
 // still stops at the game's end.
@@ -294,15 +349,20 @@ TEST_F(MainDialog, OptionsCancelledChangeNothing) {
 
 class RecordingLibrary : public SupportLibrary {
   public:
-    void RequestAFeature() override { calls += "feature;"; }
-    void Forum() override { calls += "forum;"; }
-    void HelpFile() override { calls += "help;"; }
-    void BugReport(std::string_view text, WindowId window) override {
-        calls += "bug:" + std::string(text) + ";";
+    bool RequestAFeature() override { return record("feature;"); }
+    bool Forum() override { return record("forum;"); }
+    bool HelpFile() override { return record("help;"); }
+    bool BugReport(std::string_view text, WindowId window) override {
         bugWindow = window;
+        return record("bug:" + std::string(text) + ";");
+    }
+    bool record(const std::string& call) {
+        calls += call;
+        return present;
     }
     std::string calls;
     WindowId bugWindow = 12345;
+    bool present = true;  // false: a library that is not there
 };
 
 TEST_F(MainDialog, MenuCommands) {
@@ -329,6 +389,43 @@ TEST_F(MainDialog, MenuCommands) {
             });
             ASSERT_TRUE(user.chooseMenuItem(ids::kCmdAbout));
             EXPECT_EQ(sys.unscriptedModalEnds(), 0);
+        });
+    });
+    setSupportLibrary(nullptr);
+}
+
+// A support library that is not there (Register.dll missing) shows no box:
+// the status line says so, over the monitor's texts for a while, then the
+// monitor's texts come back.
+TEST_F(MainDialog, MissingSupportLibraryIsToldInTheStatusLine) {
+    RecordingLibrary library;
+    library.present = false;
+    setSupportLibrary(&library);
+    const std::string missing(kSupportLibraryMissingText);
+    runDialog([&] {
+        wait(600);
+        for (const int command : {ids::kCmdRequestFeature, ids::kCmdWebsite, ids::kCmdInstructions,
+                                  ids::kCmdBugReport}) {
+            step([&, command] {
+                SCOPED_TRACE(command);
+                EXPECT_EQ(dlg().statusText(0), "Game Not Found");
+                ASSERT_TRUE(user.chooseMenuItem(command));
+                EXPECT_EQ(dlg().statusText(0), missing);
+            });
+            wait(CBaseTemplateDlg::kNoticeMs - 600);
+            step([&] {
+                EXPECT_EQ(dlg().statusText(0), missing) << "held over the monitor's texts";
+            });
+            wait(1200);
+        }
+        step([&] {
+            EXPECT_EQ(dlg().statusText(0), "Game Not Found");
+            EXPECT_TRUE(sys.messages().empty());
+            EXPECT_EQ(library.calls, "feature;forum;help;bug:hlpmenu;");
+            // A library that is there clears nothing and tells nothing.
+            library.present = true;
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdWebsite));
+            EXPECT_EQ(dlg().statusText(0), "Game Not Found");
         });
     });
     setSupportLibrary(nullptr);

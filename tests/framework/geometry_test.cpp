@@ -46,6 +46,29 @@ TEST(Rectangles, AnEmptyWindowRectangleCoversNothing) {
     EXPECT_FALSE((WindowRect{3, 3, 4, 4}.empty()));
 }
 
+TEST(Rectangles, MovedInsideAnAreaTheLeastDistance) {
+    const WindowRect area{0, 0, 1280, 960};
+    struct Case {
+        const char* name;
+        WindowRect rect;
+        WindowRect expected;
+    };
+    const Case cases[] = {
+        {"already inside", {100, 100, 400, 400}, {100, 100, 400, 400}},
+        {"past the bottom", {300, 700, 627, 1019}, {300, 641, 627, 960}},
+        {"past the right", {1100, 100, 1462, 353}, {918, 100, 1280, 353}},
+        {"past both", {1100, 800, 1462, 1053}, {918, 707, 1280, 960}},
+        {"above and left", {-50, -20, 100, 80}, {0, 0, 150, 100}},
+        {"taller than the area keeps its top on the area's",
+         {10, 500, 110, 1500},
+         {10, 0, 110, 1000}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.rect.movedInside(area), c.expected) << c.name;
+        EXPECT_EQ(c.rect.movedInside(area).size(), c.rect.size()) << c.name;
+    }
+}
+
 TEST(Rectangles, DialogUnitBoxesBecomeWindowRectangles) {
     ui::ControlTemplate control;
     control.units = {4, 8, 100, 16};  // x, y, width, height
