@@ -127,12 +127,6 @@ IniDocument loadDocument(const std::string& file) {
 // Another copy saving at the same moment gets this long to finish first.
 constexpr auto kSaveLockPatience = std::chrono::seconds(5);
 
-fs::path lockPathFor(const fs::path& file) {
-    fs::path lock = file;
-    lock += ".lock";
-    return lock;
-}
-
 std::string inQuotes(std::string_view text) {
     std::string out = "\"";
     out.append(text);
@@ -380,7 +374,7 @@ IniWriteResult writeIniValues(const std::string& file, std::span<const IniAssign
     }
     // Several copies of the program may save at once: each read-modify-write
     // runs alone, so no copy stores a file that misses another's keys.
-    const ini_storage::SaveLock lock(lockPathFor(path), kSaveLockPatience);
+    const ini_storage::SaveLock lock(path, kSaveLockPatience);
     if (lock.state() == ini_storage::SaveLock::State::Busy) {
         return result.failed("another copy of the program keeps the file busy");
     }

@@ -22,10 +22,10 @@
 // it, flushed to disk and renamed over the old one, so the old file stays
 // intact when anything fails; the file keeps its permissions. A read-only
 // file is refused; a folder that takes no new file gets an in-place write.
-// The read-modify-write of each save holds a lock on "<file>.lock", so copies
-// of the program saving at once never drop each other's keys. Only the lines
-// being set change; everything else keeps its bytes. A new file uses CRLF; an
-// existing one keeps its first line ending.
+// The read-modify-write of each save holds a lock that leaves no file behind
+// (ini_storage::SaveLock), so copies of the program saving at once never drop
+// each other's keys. Only the lines being set change; everything else keeps
+// its bytes. A new file uses CRLF; an existing one keeps its first line ending.
 
 #include <cstddef>
 #include <optional>

@@ -12,20 +12,22 @@
 
 namespace ardwyn::ini_storage {
 
-// An exclusive advisory lock on `lockPath` (created when missing and never
-// removed, so every copy locks the same file), held while the object lives.
+// An exclusive lock for the saves of the file `iniPath`, held while the
+// object lives, that leaves nothing on disk: on POSIX systems an advisory lock
+// on the folder the file lies in, on Windows a named mutex of the session
+// whose name is made from the file's full path.
 class SaveLock {
   public:
     enum class State { Held, Busy, Unavailable };
 
     // Waits at most `patience` for another holder to let go.
-    SaveLock(const std::filesystem::path& lockPath, std::chrono::milliseconds patience);
+    SaveLock(const std::filesystem::path& iniPath, std::chrono::milliseconds patience);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    // Unavailable: no lock file can be made there (a read-only folder, which
-    // no other copy can add a file to either).
+    // Unavailable: there is nothing to lock (the folder is missing, or the
+    // system refuses the lock); the save goes ahead alone, as it must.
     [[nodiscard]] State state() const { return state_; }
 
   private:

@@ -1,4 +1,4 @@
-// The ini save's file steps on POSIX systems: flock on a lock file, mode bits,
+// The ini save's file steps on POSIX systems: flock on the file's folder, mode bits,
 // exclusive creation of the new file, fsync before the rename.
 
 #include <fcntl.h>
@@ -80,8 +80,12 @@ StoreResult failure(Stored outcome, int error) {
 
 }  // namespace
 
-SaveLock::SaveLock(const fs::path& lockPath, std::chrono::milliseconds patience) {
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+SaveLock::SaveLock(const fs::path& iniPath, std::chrono::milliseconds patience) {
+    // The folder, not a file of its own: every copy locks the same thing and
+    // nothing is left behind.
+    const fs::path folder = iniPath.parent_path();
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {

@@ -1,11 +1,11 @@
-// The ini save's file steps on Windows: LockFileEx on a lock file, the
+// The ini save's file steps on Windows: a named mutex for the file, the
 // read-only attribute, exclusive creation of the new file, FlushFileBuffers
 // before MoveFileEx.
 
 #include <windows.h>
 
 #include <atomic>
-#include <thread>
+#include <cstdint>
 
 #include "settings/ini_storage.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kLockPoll = std::chrono::milliseconds(5);
 constexpr int kNameAttempts = 100;
 
 std::atomic<unsigned> nextFileNumber{0};
@@ -63,6 +62,25 @@ bool folderRefuses(DWORD error) {
     return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
 }
 
+// The mutex's name: the file's full path, folded to lower case (as the
+// file system compares names) and hashed (a name may hold no backslash).
+std::wstring mutexNameFor(const fs::path& iniPath) {
+    std::error_code ec;
+    fs::path full = fs::absolute(iniPath, ec);
+    if (ec) full = iniPath;
+    std::wstring text = full.lexically_normal().wstring();
+    if (!text.empty()) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const wchar_t c : text) {
+        hash ^= static_cast<std::uint16_t>(c);
+        hash *= 1099511628211ull;
+    }
+    std::wstring name = L"Local\\ArdwynIniSave-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        name.push_back(L"0123456789abcdef"[(hash >> shift) & 0xF]);
+    return name;
+}
+
 bool writeAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD chunk =
@@ -76,36 +94,25 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-SaveLock::SaveLock(const fs::path& lockPath, std::chrono::milliseconds patience) {
-    HANDLE file = CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-        OVERLAPPED range{};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                       &range)) {
-            handle_ = reinterpret_cast<std::intptr_t>(file);
-            state_ = State::Held;
-            return;
-        }
-        if (GetLastError() != ERROR_LOCK_VIOLATION ||
-            std::chrono::steady_clock::now() >= deadline) {
-            break;
-        }
-        std::this_thread::sleep_for(kLockPoll);
+SaveLock::SaveLock(const fs::path& iniPath, std::chrono::milliseconds patience) {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexNameFor(iniPath).c_str());
+    if (mutex == nullptr) return;
+    // A copy that ended while holding it leaves it abandoned: ours then.
+    const DWORD waited = WaitForSingleObject(mutex, static_cast<DWORD>(patience.count()));
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
+        handle_ = reinterpret_cast<std::intptr_t>(mutex);
+        state_ = State::Held;
+        return;
     }
-    CloseHandle(file);
-    state_ = State::Busy;
+    CloseHandle(mutex);
+    state_ = waited == WAIT_TIMEOUT ? State::Busy : State::Unavailable;
 }
 
 SaveLock::~SaveLock() {
     if (handle_ == -1) return;
-    HANDLE file = reinterpret_cast<HANDLE>(handle_);
-    OVERLAPPED range{};
-    UnlockFileEx(file, 0, 1, 0, &range);
-    CloseHandle(file);
+    HANDLE mutex = reinterpret_cast<HANDLE>(handle_);
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
 }
 
 Protection protectionOf(const fs::path& file) {

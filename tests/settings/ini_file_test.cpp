@@ -46,7 +46,7 @@ TEST_F(IniFile, WriteCreatesTheFileAndReadsBack) {
     EXPECT_EQ(readBytes(iniPath()),
               "[SPEED]\r\nPlaySpeed:=-3\r\n[SOUND]\r\nSoundFile:=a b.wav\r\n");
     EXPECT_EQ(readIniInt(iniPath(), "speed", "playspeed:", 2), -3);
-    EXPECT_EQ(entryCount(), 2u) << "no temporary file left behind, only the lock file";
+    EXPECT_EQ(entryCount(), 1u) << "nothing left behind but the file: no temporary, no lock file";
 }
 
 TEST_F(IniFile, WriteKeepsTheUsersOtherContent) {
@@ -70,7 +70,7 @@ TEST_F(IniFile, IniPathThatIsAFolderReadsDefaultsAndRefusesWrites) {
     EXPECT_EQ(readIniInt(iniPath(), "SPEED", "PlaySpeed:", 2), 2);
     EXPECT_FALSE(writeIniInt(iniPath(), "SPEED", "PlaySpeed:", 5));
     EXPECT_TRUE(fs::is_directory(iniPath()));
-    EXPECT_EQ(entryCount(), 2u) << "the folder and the lock file";
+    EXPECT_EQ(entryCount(), 1u) << "the folder alone";
 }
 
 TEST_F(IniFile, ReadOnlyFileIsRefusedAndKeptAsItWas) {
@@ -142,9 +142,8 @@ TEST_F(IniFile, AnotherWritersTemporaryFilesAreLeftAlone) {
     EXPECT_EQ(readBytes(iniPath()), "[A]\r\nk=1\r\n");
     EXPECT_EQ(readBytes(iniPath() + ".tmp"), "theirs");
     EXPECT_EQ(readBytes(iniPath() + ".1.0.tmp"), "theirs too");
-    // Only the lock file joins them.
-    EXPECT_EQ(entryCount(), 4u);
-    EXPECT_TRUE(fs::exists(iniPath() + ".lock"));
+    // Nothing else joins them.
+    EXPECT_EQ(entryCount(), 3u);
 }
 
 TEST_F(IniFile, AnUnwritableValueDoesNotBlockTheOthers) {
