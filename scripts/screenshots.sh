@@ -13,6 +13,9 @@
 #   --reuse       run on the caller's DISPLAY and booted WINEPREFIX instead
 #                 of starting its own
 #
+# The programs run with Wine's heap checks on; any "err:" line or heap
+# warning Wine writes while they run fails the check.
+#
 # Needs a mingw build (cmake --preset mingw && cmake --build --preset mingw),
 # wine, Xvfb, xdotool and imagemagick. It stops exactly the programs, the X
 # server and the Wine prefix it started.
@@ -169,10 +172,11 @@ fi
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 ((reuse)) || wineserver -w
 
-start_in() { # folder program args...; the program runs in the folder
+start_in() { # folder program args...; the program runs in the folder, its log in $work
     local folder=$1
     shift
-    (cd "$folder" && exec wine "$@") >/dev/null 2>&1 &
+    (cd "$folder" && WINEDEBUG=-all,err+all,warn+heap exec wine "$@") \
+        >"$work/wine-${#started[@]}-$(basename "$1" .exe).log" 2>&1 &
     started+=($!)
 }
 
@@ -250,5 +254,12 @@ for _ in $(seq 1 40); do
 done
 cp "$work/hint.png" "$docs/hint.png"
 stop_started
+
+# Wine's errors and heap warnings while our programs ran (a block freed
+# twice, say) fail the check; not Wine's own service manager answering late
+# on a busy machine.
+errors=$(grep -hE '^[0-9a-f]+:(err:|warn:heap:)' "$work"/wine-*.log 2>/dev/null |
+    grep -v ':err:ole:start_rpcss ' || true)
+[[ -z "$errors" ]] || fail "Wine reported errors: $errors"
 
 check_all

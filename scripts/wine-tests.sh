@@ -3,6 +3,9 @@
 # display of its own: every cross-built test program, then (when the
 # assistant is built) the end-to-end run against the browser stand-in and
 # the screenshots of scripts/screenshots.sh, checked but not kept.
+# Every program runs with Wine's heap checks on (a bad free or a damaged
+# block is reported when it happens), and any "err:" line, or any warning of
+# the heap checks, that Wine writes while one of ours runs fails the stage.
 # It starts its own Xvfb and its own Wine prefix in a temporary folder and
 # stops exactly those on the way out, also on failure.
 #   ARDWYN_WINE_DISPLAY   display number to use (default: the first free of 80..89)
@@ -45,13 +48,23 @@ wineserver -w
 # One server for every program: none waits for the previous one's to shut down.
 wineserver -p
 echo "wine prefix ready in $((SECONDS - start)) s on display :$display"
+# From here on only our programs run: Wine's errors are reported, and every
+# heap call checks the block it is given.
+export WINEDEBUG=-all,err+all,warn+heap
+# The lines of Wine's errors and heap warnings (a block freed twice, say) in
+# the logs named. One is Wine's own and no fault of ours: its service manager
+# not answering in time on a busy machine when a system library starts it.
+wine_errors() {
+  grep -hE '^[0-9a-f]+:(err:|warn:heap:)' "$@" 2>/dev/null | grep -v ':err:ole:start_rpcss ' || true
+}
 
 failed=()
 while IFS= read -r exe; do
   [ -n "$exe" ] || continue
   name=$(basename "$exe" .exe)
   start=$SECONDS
-  if timeout 600 wine "$exe" --gtest_brief=1 >"$work/$name.log" 2>&1; then
+  if timeout 600 wine "$exe" --gtest_brief=1 >"$work/$name.log" 2>&1 &&
+    [ -z "$(wine_errors "$work/$name.log")" ]; then
     echo "passed: $name ($((SECONDS - start)) s)"
   else
     echo "FAILED: $name ($((SECONDS - start)) s)"
@@ -122,6 +135,9 @@ end_to_end() {
   # Both programs are ours to stop: the screenshots run on this display next.
   kill "$app_pid" "$game_pid" 2>/dev/null || true
   wait "$app_pid" "$game_pid" 2>/dev/null || true
+  local errors
+  errors=$(wine_errors "$e2e/ardwyn.log" "$e2e/simgame.log")
+  [ -z "$errors" ] || [ "$verdict" != passed ] || verdict="failed: Wine reported errors: $errors"
   echo "end to end: $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
   if [ "$verdict" != passed ]; then
     cat "$record" "$e2e/ardwyn.log" "$e2e/simgame.log"

@@ -109,10 +109,13 @@ std::vector<std::uint8_t> encodeIcon(const Image& image) {
     for (std::int32_t y = image.height() - 1; y >= 0; --y) {
         for (std::int32_t x = 0; x < image.width(); ++x) {
             const Colour c = image.pixel(x, y);
+            // A clear pixel is black in the colour picture, as the system
+            // expects: drawn through the mask alone (a disabled button's
+            // embossed icon, say) it then leaves the background as it is.
             const bool clear = c == colours::white;
-            out.push_back(c.blue());
-            out.push_back(c.green());
-            out.push_back(c.red());
+            out.push_back(clear ? 0 : c.blue());
+            out.push_back(clear ? 0 : c.green());
+            out.push_back(clear ? 0 : c.red());
             out.push_back(clear ? 0 : 255);
         }
     }
