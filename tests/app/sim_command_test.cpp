@@ -114,7 +114,7 @@ TEST_F(SimCommandTest, ABadOptionIsNamedWithWhatItTakes) {
         {{"--seed", "-1"}, "--seed must be 0 to 4294967295, not -1"},
         {{"--turns", "2x"}, "--turns must be 1 to 100000, not 2x"},
         {{"--opponents", "greedy,foo"},
-         "--opponents: 'foo' is no opponent kind (random, greedy, planner)"},
+         "--opponents: 'foo' is no opponent kind (random, greedy, planner, expert)"},
         {{"--faults", "covered,bogus"}, "--faults: 'bogus' is no fault (covered, moved,"},
         {{"--realism", "yes"}, "--realism must be on or off, not 'yes'"},
         {{"--out", ""}, "--out needs a folder name"},
