@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Strength: the move engine against each opponent kind of the simulated site,
-# 2 to 6 players, paired seeds with the engine in every seat in turn, and a
+# Strength: the move engine's two strategies (standard and strong) against
+# each opponent kind of the simulated site and against each other, 2 to 6
+# players, paired seeds with the engine in every seat in turn, and a
 # random-move player in the same seats as the floor. Runs in the fast mode
 # (the engine's code on the rules engine) after checking that it chooses what
 # the pixel pipeline chooses. Prints the Markdown table of the README.
@@ -15,4 +16,5 @@ if [ -z "${ARDWYN_STRENGTH:-}" ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$(nproc)" --target ardwyn-strength
 fi
-"$bin" --seeds "$seeds" --check 60
+"$bin" --seeds "$seeds" --check 60 --strategy both \
+  --opponents random,greedy,planner,expert,standard,strong
