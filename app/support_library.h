@@ -20,8 +20,9 @@ inline constexpr std::string_view kBugReportWindowTitle = "Send Bug Report";
 // The help page, shipped in this folder beside the executable.
 inline constexpr std::string_view kHelpFolder = "help";
 inline constexpr std::string_view kHelpPage = "index.html";
-// The status line's word when the library could not take a command.
-inline constexpr std::string_view kSupportLibraryMissingText = "Register.dll is missing or broken";
+// The status line's word when the library could not take a command (short
+// enough for the status line's first field).
+inline constexpr std::string_view kSupportLibraryMissingText = "Register.dll unavailable";
 
 class SupportLibrary {
   public:
