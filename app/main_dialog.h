@@ -9,6 +9,7 @@
 // The supervisor's module-level state lives in supervisor_state.h.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "framework/dialog.h"
 #include "platform/platform.h"
 #include "screen/game_screen.h"
+#include "screen/page_settle.h"
 #include "ui/skin_dialog.h"
 #include "ui/tandu_display.h"
 
@@ -106,6 +108,12 @@ class CBaseTemplateDlg : public CSkinDialog {
     [[nodiscard]] std::uint32_t playPeriodMs() const;
     std::vector<int> think(const ElementFlags& flags);
     bool play(const std::vector<int>& codes);
+    // With SettledPage on: whether the pass that read `flags` may act. A
+    // pass that may not arms the next look after the settle interval, or
+    // stops auto-play when the same press keeps changing nothing.
+    bool pageSettled(const ElementFlags& flags);
+    // Tells the settle check what is about to be pressed.
+    void notePress(const std::vector<int>& codes);
     void setStatus(unsigned slot, const std::string& text);
     // The status line as the monitor keeps it, unless a notice holds it.
     void setStateText(const std::string& text);
@@ -137,6 +145,15 @@ class CBaseTemplateDlg : public CSkinDialog {
     bool elapsedTimeEnabled = false;
     bool autoPlayPressed = false;
     bool playStepIdle = true;
+    // Acting only on a settled page (SettledPage): the check, whether the
+    // next play tick comes after the settle interval instead of a play step,
+    // and why auto-play last stopped by itself (shown until it starts again).
+    PageSettler settler;
+    // Told when the engine is about to choose from the pass just read (a
+    // test harness counts the misread passes acted on).
+    std::function<void()> onChoosing;
+    bool settleLookDue = false;
+    std::string stopStatus;
     // When auto-play was last switched on, calendar seconds.
     std::int64_t autoPlayStart = 0;
 

@@ -28,6 +28,12 @@ constexpr std::uint32_t kPointerHoldMs = 3000;
 constexpr double kPointerHoldReach = 15.0;
 constexpr int kPointerNudge = 25;
 
+// Status texts of acting only on a settled page, short enough for the
+// status line's first field: the page keeps changing, and auto-play stopped
+// because the same click kept changing nothing.
+constexpr const char* kPageUnsettledStatus = "Page still changing";
+constexpr const char* kPressNoChangeStatus = "Clicks had no effect";
+
 // Play-time limits by PlayTime index; index 6 ("Never Stop") has none.
 constexpr std::uint32_t kPlayTimeLimitsMs[] = {3600000u,  7200000u,  14400000u,
                                                28800000u, 57600000u, 86400000u};
@@ -80,6 +86,36 @@ bool CBaseTemplateDlg::play(const std::vector<int>& codes) {
         if (WindowSystem* system = windowSystem()) system->pumpMessages();
     };
     return playActions(screen, codes, hooks);
+}
+
+bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags) {
+    switch (settler.judge(lookOfPass(screen, flags, platform_.tickCount()))) {
+        case SettleVerdict::Act:
+            return true;
+        case SettleVerdict::Wait:
+            settleLookDue = true;
+            return false;
+        case SettleVerdict::StopPlay:
+            if (supervisorState().autoPlayOn) toggleAutoPlay();
+            stopStatus = kPressNoChangeStatus;
+            setStateText(stopStatus);
+            return false;
+    }
+    return false;
+}
+
+void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
+    if (settings().SettledPage != 1 || codes.empty()) return;
+    std::string target;
+    for (const int code : codes) {
+        target += std::to_string(code) + ' ';
+        if (code != MOVE_CODE) continue;
+        for (int entry = 0; entry < 2; ++entry) {
+            const Point p = movePoint(entry);
+            target += std::to_string(p.x) + ',' + std::to_string(p.y) + ' ';
+        }
+    }
+    settler.pressing(target, platform_.tickCount());
 }
 
 bool CBaseTemplateDlg::bugReportWindowOpen() const {
@@ -161,7 +197,9 @@ void CBaseTemplateDlg::monitorStep() {
     } else if (isEngineBusy()) {
         setStateText("Thinking...");
     } else if (supervisorState().autoPlayOn) {
-        setStateText("Playing...");
+        setStateText(settler.reportUnsettled() ? kPageUnsettledStatus : "Playing...");
+    } else if (!stopStatus.empty()) {
+        setStateText(stopStatus);
     } else {
         setStateText("Monitoring game...");
     }
@@ -176,12 +214,18 @@ void CBaseTemplateDlg::onPlayTick() {
     // to start it again on a freshly found window.
     if (!screen.hasGameWindow() && supervisorState().autoPlayOn) toggleAutoPlay();
     pointerHoldRule();
-    if (supervisorState().autoPlayOn) SetTimer(TIMER_PLAY, playPeriodMs());
+    // An unsettled page is looked at again soon, not a whole play step later.
+    if (supervisorState().autoPlayOn) {
+        SetTimer(TIMER_PLAY, settleLookDue ? kSettleIntervalMs : playPeriodMs());
+    }
+    settleLookDue = false;
 }
 
 void CBaseTemplateDlg::playStep() {
     SupervisorState& state = supervisorState();
     const ElementFlags flags = screen.readScreenState();
+    // An unsettled pass changes nothing: no statistics, preview or click.
+    if (settings().SettledPage == 1 && !pageSettled(flags)) return;
     updateStats(flags);
     display.setFlags(flags);
     if (!settings().AlwaysPlayAgain && flags.seen(GameEndButton)) {
@@ -189,11 +233,13 @@ void CBaseTemplateDlg::playStep() {
         return;
     }
     playStepIdle = false;
+    if (onChoosing) onChoosing();
     const std::vector<int> codes = think(flags);
     if (isEngineBusy()) {
         SetTimer(TIMER_PLAY_WAIT, kEngineWaitMs);
         return;
     }
+    notePress(codes);
     playStepIdle = play(codes);
     if (state.playHintMode) {
         const std::uint32_t waited = platform_.tickCount() - state.playHintStartTick;
@@ -205,14 +251,23 @@ void CBaseTemplateDlg::onPlayWait() {
     if (isEngineBusy()) return;
     KillTimer(TIMER_PLAY_WAIT);
     // Refreshes the window, the capture and the element rectangles before
-    // anything is clicked; the flags themselves are not needed.
-    (void)screen.readScreenState();
-    if (moveKnown()) {
-        if (supervisorState().autoPlayOn) play({MOVE_CODE});
+    // anything is clicked; the flags themselves are not needed, unless only a
+    // settled page is acted on: then a page that changed while the worker
+    // thought is looked at again before its move is played.
+    const ElementFlags flags = screen.readScreenState();
+    const bool changed = settings().SettledPage == 1 &&
+                         !settler.sameAsActed(lookOfPass(screen, flags, platform_.tickCount()));
+    if (moveKnown() && !changed) {
+        if (supervisorState().autoPlayOn) {
+            notePress({MOVE_CODE});
+            play({MOVE_CODE});
+        }
         if (supervisorState().playHintMode) toggleAutoPlay();
     }
     playStepIdle = true;
-    if (supervisorState().autoPlayOn) SetTimer(TIMER_PLAY, playPeriodMs());
+    if (supervisorState().autoPlayOn) {
+        SetTimer(TIMER_PLAY, changed ? kSettleIntervalMs : playPeriodMs());
+    }
 }
 
 // --- Hints -------------------------------------------------------------------------------
@@ -264,6 +319,9 @@ void CBaseTemplateDlg::toggleAutoPlay() {
         moveMouseAbsolute(platform_, Point{p.x, p.y - kPointerNudge});
     }
     if (!on) state.playHintMode = false;
+    settler.reset();
+    settleLookDue = false;
+    if (on) stopStatus.clear();
 
     if (on) {
         SetTimer(TIMER_PLAY, kFirstPlayMs);

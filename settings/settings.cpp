@@ -25,6 +25,7 @@ std::span<const SettingField> settingFields() {
         {kAutoPlay, kJoiningPlayer, "JoiningPlayer", &Settings::JoiningPlayer},
         {kAutoPlay, kMissingPlayer, "MissingPlayer", &Settings::MissingPlayer},
         {kEngine, kStrategy, "Strategy", &Settings::Strategy},
+        {kEngine, kSettledPage, "SettledPage", &Settings::SettledPage},
     };
     return fields;
 }
@@ -43,6 +44,10 @@ void applyStrategyRange(Settings& values) {
     if (values.Strategy != kStrategyStandard && values.Strategy != kStrategyStrong) {
         values.Strategy = kStrategyStandard;
     }
+}
+
+void applySettledPageRange(Settings& values) {
+    if (values.SettledPage != 0 && values.SettledPage != 1) values.SettledPage = 0;
 }
 
 int playSpeedInRange(int speed) {
@@ -79,6 +84,7 @@ Settings readSettings(const CConfig& config) {
     applyPlaySpeedRange(values);
     applyPlayAgainCorrection(values);
     applyStrategyRange(values);
+    applySettledPageRange(values);
     return values;
 }
 

@@ -34,6 +34,7 @@ inline constexpr std::string_view kOutOfTime = "outoftime";
 inline constexpr std::string_view kJoiningPlayer = "JoiningPlayer";
 inline constexpr std::string_view kMissingPlayer = "MissingPlayer";
 inline constexpr std::string_view kStrategy = "Strategy:";
+inline constexpr std::string_view kSettledPage = "SettledPage:";
 }  // namespace ini_keys
 
 inline constexpr int kDefaultPlaySpeed = 2;
@@ -65,6 +66,9 @@ struct Settings {
     // Stored after every other key, in a section of its own, so that older
     // files load unchanged and a first file begins as it always did.
     int Strategy = kStrategyStandard;  // 0 standard, 1 strong; anything else reads as 0
+    // After it, in the same section: 1 acts only on a page that held still
+    // between two captures; anything but 1 reads as 0.
+    int SettledPage = 0;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -72,7 +76,7 @@ struct Settings {
 // The process's settings values.
 [[nodiscard]] Settings& settings();
 
-// One setting as the file stores it; the table of all twelve drives the load,
+// One setting as the file stores it; the table of all of them drives the load,
 // the save, the bug report and the command-line dump.
 struct SettingField {
     std::string_view section;
@@ -89,6 +93,8 @@ struct SettingField {
 
 // A strategy other than 0 or 1 is taken as 0.
 void applyStrategyRange(Settings& values);
+// A SettledPage other than 0 or 1 is taken as 0.
+void applySettledPageRange(Settings& values);
 
 // A speed outside 1 to 10 is taken as the default speed.
 [[nodiscard]] int playSpeedInRange(int speed);

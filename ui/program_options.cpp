@@ -40,6 +40,7 @@ void CProgramOptions::DoDataExchange(CDataExchange* dx) {
     DDX_Check(dx, id::kOptMinimizeToTray, minimizeToTray_);
     DDX_Check(dx, id::kOptAlwaysPlayAgain, alwaysPlayAgain_);
     DDX_Check(dx, id::kOptPlaySoundOnStart, playSoundOnStart_);
+    DDX_Check(dx, id::kOptSettledPage, settledPage_);
     DDX_CBIndex(dx, id::kOptPlayTime, playTimeIndex_);
     DDX_CBIndex(dx, id::kOptStrategy, strategyIndex_);
     DDX_Text(dx, id::kOptSoundFile, soundFile_);
@@ -61,6 +62,7 @@ bool CProgramOptions::OnInitDialog() {
     minimizeToTray_ = values.MinimizeToTray ? 1 : 0;
     alwaysPlayAgain_ = alwaysPlayAgainShown_.value_or(values.AlwaysPlayAgain) ? 1 : 0;
     playSoundOnStart_ = values.PlaySoundOnStart2 ? 1 : 0;
+    settledPage_ = values.SettledPage == 1 ? 1 : 0;
     // An index outside the list leaves it without a selection.
     playTimeIndex_ = values.PlayTime;
     soundFile_ = values.SoundFile;
@@ -159,6 +161,7 @@ void CProgramOptions::onDefault() {
     alwaysPlayAgain_ = 1;
     minimizeToTray_ = 0;
     playSoundOnStart_ = 0;
+    settledPage_ = 0;
     playTimeIndex_ = kPlayTimeNeverStop;
     soundFile_ = std::string(kDefaultSoundFile);
     playSpeed_ = kDefaultPlaySpeed;
@@ -187,6 +190,7 @@ void CProgramOptions::OnOK() {
     chosen.MinimizeToTray = minimizeToTray_ != 0;
     chosen.AlwaysPlayAgain = alwaysPlayAgain_ != 0;
     chosen.PlaySoundOnStart2 = playSoundOnStart_ != 0;
+    chosen.SettledPage = settledPage_ != 0 ? 1 : 0;
     chosen.SoundFile = soundFile_;
     chosen.Strategy = strategyIndex_ == kStrategyStrong ? kStrategyStrong : kStrategyStandard;
     const CConfig config(executablePath());

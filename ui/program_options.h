@@ -57,6 +57,7 @@ class CProgramOptions : public CDialog {
     int minimizeToTray_ = 0;
     int alwaysPlayAgain_ = 0;
     int playSoundOnStart_ = 0;
+    int settledPage_ = 0;
     std::string soundFile_;
     // Exchanged with the list and the trackbar as well.
     int playTimeIndex_ = -1;

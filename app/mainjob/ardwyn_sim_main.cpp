@@ -4,7 +4,7 @@
 //   ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]
 //              [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]
 //              [--strategy standard|strong] [--turns N] [--game-minutes N]
-//              [--out DIR] [--quiet]
+//              [--settled on|off] [--cover PCT] [--two-step PCT] [--out DIR] [--quiet]
 
 #include <unistd.h>
 
@@ -45,7 +45,8 @@ void usage(std::ostream& out) {
     out << "usage: ardwyn-sim [--games N] [--seed S] [--players 2..6] [--opponents K,K..]\n"
            "                  [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]\n"
            "                  [--strategy standard|strong] [--turns N] [--game-minutes N]\n"
-           "                  [--out DIR] [--quiet]\n"
+           "                  [--settled on|off] [--cover PCT] [--two-step PCT] [--out DIR]\n"
+           "                  [--quiet]\n"
            "Plays whole games of the simulated site with the assistant, checks every\n"
            "reading pass and every click against the game's truth, and prints a summary.\n"
            "Play speed: 1 is the fastest (a play step every 0.3 s), 10 the slowest (every\n"
@@ -57,7 +58,9 @@ void usage(std::ostream& out) {
            "minimised, front, held, dialog, reopened. The output folder (default ardwyn-sim-out)\n"
            "receives PNG snapshots, report.html and the capture of every misread.\n"
            "A game still running after --game-minutes of virtual time (default 240) is a\n"
-           "stall. Ctrl-C (SIGINT) or SIGTERM stops the run after the current pass; the summary\n"
+           "stall. --settled on acts only on a settled page. --cover and --two-step set the\n"
+           "share of captures a notice covers and of late redraws drawn in two steps.\n"
+           "Ctrl-C (SIGINT) or SIGTERM stops the run after the current pass; the summary\n"
            "and the report then cover what was played.\n"
            "Exit status: 0 when all went well; 1 on any misread, misdirected click or\n"
            "stall, or when a file of the output folder could not be written; 2 for a bad\n"
@@ -152,6 +155,17 @@ int main(int argc, char** argv) {
                 return badOption("--realism must be on or off, not '" + std::string(value) + "'");
             }
             options.realism = value == "on";
+        } else if (arg == "--settled") {
+            if (value != "on" && value != "off") {
+                return badOption("--settled must be on or off, not '" + std::string(value) + "'");
+            }
+            options.settledPage = value == "on";
+        } else if (arg == "--cover") {
+            if (!number(0, 100)) return badOption(wrong);
+            options.coverPercent = static_cast<int>(n);
+        } else if (arg == "--two-step") {
+            if (!number(0, 100)) return badOption(wrong);
+            options.twoStepPercent = static_cast<int>(n);
         } else if (arg == "--faults") {
             options.faults.clear();
             if (value == "all") {

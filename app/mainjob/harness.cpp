@@ -99,10 +99,16 @@ void Harness::attach(CBaseTemplateDlg& dialog) {
     dialog_ = &dialog;
     faults_.setDialog(dialog.GetSafeHwnd());
     dialog.screen.onPassRead = [this](const ElementFlags& flags) { checkPass(flags); };
+    dialog.onChoosing = [this] {
+        if (misreadPass_ == summary.passes && summary.passes > 0) ++summary.misreadsActedOn;
+    };
 }
 
 void Harness::detach() {
-    if (dialog_ != nullptr) dialog_->screen.onPassRead = {};
+    if (dialog_ != nullptr) {
+        dialog_->screen.onPassRead = {};
+        dialog_->onChoosing = {};
+    }
     release();
 }
 
@@ -144,7 +150,12 @@ void Harness::finish() {
     // On a terminal the progress line is wiped, so the summary follows the
     // last message.
     if (options_.progressInPlace && !options_.quiet) out_ << "\r\x1b[K" << std::flush;
-    if (dialog_ != nullptr) summary.dialog = captureWindow(dialog_->GetSafeHwnd());
+    if (dialog_ != nullptr) {
+        summary.dialog = captureWindow(dialog_->GetSafeHwnd());
+        summary.settledPage = options_.settledPage;
+        summary.unsettledPasses = dialog_->settler.unsettledPasses();
+        summary.settleWaitMs = dialog_->settler.waitedMs();
+    }
     summary.virtualMs = desk_.tickCount() - playStart_;
     // A game still running when the run stops (a stall) is reported too.
     const int dealt = game_.gamesDealt();
@@ -182,6 +193,7 @@ void Harness::checkPass(const ElementFlags& flags) {
         compareReading(dialog_->screen, flags, page.look, settings());
     if (wrong.empty()) return;
     ++summary.misreads;
+    misreadPass_ = summary.passes;
     std::string what;
     for (const std::string& w : wrong) what += (what.empty() ? "" : "; ") + w;
     addFinding(Finding::Kind::Misread, what, true);
@@ -194,6 +206,10 @@ void Harness::beforePress(Point screenPoint) {
     before_ = momentOf(game_);
     aim_ = "other";
     if (dialog_ == nullptr) return;
+    if (options_.settledPage && pressPass_ != summary.passes) {
+        pressPass_ = summary.passes;
+        summary.pressWaitsMs.push_back(dialog_->settler.lastWaitMs());
+    }
     const WindowRect frame = desk_.windowRect(game_.browser().window());
     const Point windowPoint{screenPoint.x - frame.left, screenPoint.y - frame.top};
     const bool onPage = desk_.windowFromPoint(screenPoint) == game_.browser().pageArea();

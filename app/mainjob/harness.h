@@ -110,6 +110,10 @@ class Harness {
     std::uint32_t nextFaultAt_ = 0;  // virtual ms after the start of play
     bool pendingPrepare_ = false;
     std::string lastLine_;
+    // The last pass that misread, and the last pass whose press was counted
+    // (reading passes are numbered from 1).
+    int misreadPass_ = 0;
+    int pressPass_ = 0;
 };
 
 }  // namespace ardwyn

@@ -56,6 +56,8 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
     // A game set up by hand starts dealt.
     if (options.prepareGame) gameOptions.site.start = sim::SitePage::Game;
     if (options.realism) gameOptions.realism = sim::RealismOptions::harder();
+    if (options.coverPercent >= 0) gameOptions.realism.coverPercent = options.coverPercent;
+    if (options.twoStepPercent >= 0) gameOptions.realism.twoStepPercent = options.twoStepPercent;
     sim::SimGame game(desk, gameOptions);
     if (options.prepareGame) options.prepareGame(game);
     desk.setForegroundWindow(game.browser().window());
@@ -73,6 +75,7 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
         settings().PlaySpeed = options.playSpeed;
         settings().AlwaysPlayAgain = true;
         settings().Strategy = options.strategy;
+        settings().SettledPage = options.settledPage ? 1 : 0;
         harness.summary.strategy = settings().Strategy == kStrategyStrong ? "strong" : "standard";
         if (!options.quiet) {
             out << "Ardwyn plays " << options.games << (options.games == 1 ? " game" : " games")
@@ -136,7 +139,8 @@ std::string tableText(const MainJobOptions& o, const std::string& strategy) {
     return std::to_string(o.players) + " players: you and " + std::to_string(others) +
            (others == 1 ? " opponent (" : " opponents (") + kinds + "); strategy " + strategy +
            "; realism " + (o.realism ? "on" : "off") + "; play speed " +
-           std::to_string(o.playSpeed) + " (1 fastest, 10 slowest)";
+           std::to_string(o.playSpeed) + " (1 fastest, 10 slowest); wait for the page to settle " +
+           (o.settledPage ? "on" : "off");
 }
 
 std::string yourColoursText(const MainJobSummary& s) {
@@ -162,6 +166,22 @@ std::string refusedClicksText(const MainJobSummary& s) {
     return breakdown.empty() ? total : total + " (" + breakdown + ")";
 }
 
+std::string settledPageText(const MainJobSummary& s) {
+    if (!s.settledPage) return "off";
+    std::vector<std::uint32_t> waits = s.pressWaitsMs;
+    std::uint32_t median = 0;
+    if (!waits.empty()) {
+        const auto middle = waits.begin() + static_cast<std::ptrdiff_t>(waits.size() / 2);
+        std::nth_element(waits.begin(), middle, waits.end());
+        median = *middle;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "on (%d unsettled passes, %.1f s waiting, median wait per press %u ms)",
+                  s.unsettledPasses, static_cast<double>(s.settleWaitMs) / 1000.0, median);
+    return text;
+}
+
 void writeSummary(const MainJobSummary& s, std::ostream& out) {
     out << "games played: " << s.games << '\n'
         << "won: " << s.won << '\n'
@@ -174,8 +194,10 @@ void writeSummary(const MainJobSummary& s, std::ostream& out) {
         << "faults injected: " << s.faultsInjected << " (auto-play pressed again "
         << s.autoPlayRestarts << " times)\n"
         << "misreads: " << s.misreads << '\n'
+        << "misreads acted on: " << s.misreadsActedOn << '\n'
         << "misdirected clicks: " << s.misdirectedClicks << '\n'
-        << "stalls: " << s.stalls << '\n';
+        << "stalls: " << s.stalls << '\n'
+        << "wait for the page to settle: " << settledPageText(s) << '\n';
     if (s.interrupted) out << "stopped early: by a signal, before the last game ended\n";
     for (const std::string& file : s.unwritten) out << "not written: " << file << '\n';
     char times[96];

@@ -31,6 +31,12 @@ struct MainJobOptions {
     int players = 4;
     std::vector<sim::rules::OpponentKind> opponents{sim::rules::OpponentKind::Greedy};
     bool realism = true;
+    // On top of the realism chosen: the share of captures a notice covers a
+    // corner of the page, and of late redraws drawn in two steps (-1: as chosen).
+    int coverPercent = -1;
+    int twoStepPercent = -1;
+    // The assistant's "Wait for the page to settle" setting.
+    bool settledPage = false;
     int playSpeed = 1;  // 1..10, the options dialog's pace
     int strategy = 0;   // the Strategy setting: 0 standard, 1 strong
     // Faults injected one after another while the games run: the first this
@@ -94,11 +100,20 @@ struct MainJobSummary {
     int passes = 0;
     int passesChecked = 0;
     int misreads = 0;
+    // Misread passes whose reading the engine chose from.
+    int misreadsActedOn = 0;
     int misdirectedClicks = 0;
     int stalls = 0;
     int faultsInjected = 0;
     // Times the user pressed AutoPlay again after auto-play had stopped.
     int autoPlayRestarts = 0;
+    // Acting only on a settled page: whether it was on, the passes that
+    // waited for the page, the time they waited, and the wait before each
+    // press (one entry per pass that pressed).
+    bool settledPage = false;
+    int unsettledPasses = 0;
+    std::uint64_t settleWaitMs = 0;
+    std::vector<std::uint32_t> pressWaitsMs;
     double realSeconds = 0.0;
     std::uint32_t virtualMs = 0;
     std::vector<Finding> findings;
@@ -145,6 +160,10 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out);
 // The refused clicks and, when there are any, what they were aimed at,
 // largest first: "83 (attack to 80, deploy 3)".
 [[nodiscard]] std::string refusedClicksText(const MainJobSummary& s);
+
+// "off", or "on" with the unsettled passes, the time they waited and the
+// median wait per press.
+[[nodiscard]] std::string settledPageText(const MainJobSummary& s);
 
 // The closing figures, one per line, with "misreads: 0" when there are none.
 void writeSummary(const MainJobSummary& summary, std::ostream& out);

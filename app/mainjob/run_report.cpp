@@ -156,9 +156,11 @@ bool writeRunReport(const MainJobOptions& options, const MainJobSummary& summary
         {"reading passes (checked<sup>1</sup>)",
          std::to_string(summary.passes) + " (" + std::to_string(summary.passesChecked) + ")"},
         {"faults injected", std::to_string(summary.faultsInjected)},
-        {"misreads", std::to_string(summary.misreads)},
+        {"misreads (acted on)",
+         std::to_string(summary.misreads) + " (" + std::to_string(summary.misreadsActedOn) + ")"},
         {"misdirected clicks", std::to_string(summary.misdirectedClicks)},
         {"stalls", std::to_string(summary.stalls)},
+        {"wait for the page to settle", settledPageText(summary)},
         {"real time", realTime},
         {"virtual time", clockText(summary.virtualMs)},
     };

@@ -86,7 +86,7 @@ DialogTemplate optionsDialog() {
     d.id = ids::kOptionsDialog;
     d.caption = "Program options";
     d.style = kDsModalFrame | kDsSetFont | kPopup | kCaption | kSysMenu;
-    d.units = {214, 210};
+    d.units = {214, 224};
     d.fontFace = "MS Sans Serif";
     const std::uint32_t check = kBsAutoCheckBox | kTabStop;
     const std::uint32_t radio = kBsAutoRadioButton;
@@ -148,10 +148,12 @@ DialogTemplate optionsDialog() {
         outOfTime,
         extend,
         dontExtend,
-        control(1, cls::kButton, kBsDefPushButton | kTabStop | kGroup, at(23, 189, 50, 14), "OK"),
-        control(ids::kOptDefault, cls::kButton, kBsPushButton | kTabStop, at(83, 189, 50, 14),
+        control(ids::kOptSettledPage, cls::kButton, check, at(13, 184, 150, 10),
+                "Wait for the page to settle"),
+        control(1, cls::kButton, kBsDefPushButton | kTabStop | kGroup, at(23, 203, 50, 14), "OK"),
+        control(ids::kOptDefault, cls::kButton, kBsPushButton | kTabStop, at(83, 203, 50, 14),
                 "Default"),
-        control(2, cls::kButton, kBsPushButton | kTabStop, at(143, 189, 50, 14), "Cancel"),
+        control(2, cls::kButton, kBsPushButton | kTabStop, at(143, 203, 50, 14), "Cancel"),
     };
     return d;
 }

@@ -73,6 +73,7 @@ inline constexpr int kOptAlwaysHint = 1044;
 inline constexpr int kOptPlaySpeed = 1045;
 inline constexpr int kOptPlaySoundOnStart = 1047;
 inline constexpr int kOptStrategy = 1048;
+inline constexpr int kOptSettledPage = 1049;
 inline constexpr int kOptDefault = 1161;
 inline constexpr int kOptMinimizeToTray = 1263;
 

@@ -94,6 +94,23 @@ TEST_F(MainJobTest, ShortGameNearItsEndIsPlayedToTheEndWithEveryCheckOn) {
     EXPECT_EQ(s.outcomes[0].result, "won");
 }
 
+// The harder realism (late redraws, the battle flash) at the fastest play
+// speed: acting only on a settled page, the assistant reads no flash as a
+// board, clicks nothing amiss and wins the game.
+TEST_F(MainJobTest, SettledPageWinsAtSpeedOneOnAnAnimatingPage) {
+    options.realism = true;
+    options.playSpeed = 1;
+    options.settledPage = true;
+    const MainJobSummary s = run();
+    expectClean(s);
+    EXPECT_EQ(s.misreadsActedOn, 0);
+    EXPECT_EQ(s.won, 1);
+    EXPECT_TRUE(s.settledPage);
+    EXPECT_GT(s.unsettledPasses, 0);
+    EXPECT_GT(s.settleWaitMs, 0u);
+    EXPECT_FALSE(s.pressWaitsMs.empty());
+}
+
 // What a terminal shows of `out`: a carriage return goes back to the start of
 // the line, ESC [K clears the rest of it, and a newline keeps the line.
 std::vector<std::string> terminalLines(const std::string& out) {

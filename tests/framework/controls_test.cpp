@@ -138,10 +138,10 @@ TEST_F(Controls, WindowTextMoveShowAndGeometry) {
     CWnd* group = dialog.GetDlgItem(ids::kOptPlaySpeedGroup);
     group->SetWindowText("Play Speed        4  ");
     EXPECT_EQ(group->GetWindowText(), "Play Speed        4  ");
-    EXPECT_EQ(dialog.GetClientRect(), (WindowRect{0, 0, 321, 341}));
+    EXPECT_EQ(dialog.GetClientRect(), (WindowRect{0, 0, 321, 364}));
     const WindowRect outer = dialog.GetWindowRect();
     EXPECT_EQ(outer.width(), 321 + 6);
-    EXPECT_EQ(outer.height(), 341 + 28);  // no menu bar
+    EXPECT_EQ(outer.height(), 364 + 28);  // no menu bar
     group->MoveWindow(10, 20, 30, 40);
     WindowRect r = group->GetWindowRect();
     dialog.ScreenToClient(r);

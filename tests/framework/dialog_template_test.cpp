@@ -37,7 +37,7 @@ TEST(DialogTemplate, EveryDialogHasItsAddressedControls) {
         {ids::kAboutDialog, {1, 999, 1000, 1062, 1063}},
         {ids::kMainDialog, {1003, 1004, 1005, 1006, 1009}},
         {ids::kOptionsDialog, {1,    2,    1001, 1014, 1015, 1016, 1017, 1020, 1021, 1036, 1037,
-                               1040, 1041, 1042, 1043, 1044, 1045, 1047, 1048, 1161, 1263}},
+                               1040, 1041, 1042, 1043, 1044, 1045, 1047, 1048, 1049, 1161, 1263}},
     };
     for (const Row& row : rows) {
         const DialogTemplate* d = findDialogTemplate(row.dialog);
@@ -52,7 +52,7 @@ TEST(DialogTemplate, OptionsPlayTimeListAndHiddenOutOfTimeGroup) {
     const DialogTemplate* d = findDialogTemplate(ids::kOptionsDialog);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->caption, "Program options");
-    EXPECT_EQ(d->units, (Size{214, 210}));
+    EXPECT_EQ(d->units, (Size{214, 224}));
     const ControlTemplate* list = d->control(ids::kOptPlayTime);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->items, (std::vector<std::string>{"1 hour", "2 hour", "4 hour", "8 hour",

@@ -36,10 +36,12 @@ const char* const kFirstWrittenFile =
     "SoundFile:=Marvolen.wav\r\n"
     "[GAME]\r\n"
     "outoftime=1\r\n";
-// The engine's strategy follows every classic key, in a section of its own.
+// The engine's strategy and the settled-page switch follow every classic
+// key, in a section of their own.
 const char* const kEngineSection =
     "[ENGINE]\r\n"
-    "Strategy:=0\r\n";
+    "Strategy:=0\r\n"
+    "SettledPage:=0\r\n";
 
 TEST_F(SettingsFile, FirstWrittenFileMatchesTheTableByteForByte) {
     ASSERT_TRUE(writeSettings(CConfig(exePath()), Settings{}).ok());
@@ -64,6 +66,7 @@ TEST_F(SettingsFile, KeyByKeyWritesInSaveOrderGiveTheSameFile) {
     config.writeInt(kGame, kOutOfTime, 1);
     EXPECT_EQ(readBytes(iniPath()), kFirstWrittenFile);
     config.writeInt(kEngine, kStrategy, 0);
+    config.writeInt(kEngine, kSettledPage, 0);
     EXPECT_EQ(readBytes(iniPath()), std::string(kFirstWrittenFile) + kEngineSection);
 }
 
@@ -92,6 +95,35 @@ TEST_F(SettingsFile, StrategyLoadsFromItsOwnSection) {
     }
     writeBytes(iniPath(), "[ENGINE]\nStrategy=1\n");  // without the colon: another key
     EXPECT_EQ(readSettings(CConfig(exePath())).Strategy, 0);
+}
+
+TEST_F(SettingsFile, SettledPageLoadsFromTheEngineSectionAndOldFilesLoadUnchanged) {
+    // A file written before the setting existed (and before the strategy):
+    // every value as stored, the page not waited for; saved on, it comes
+    // back, and the classic keys open the file as before.
+    writeBytes(iniPath(), std::string(kFirstWrittenFile).replace(20, 1, "5"));
+    Settings old = readSettings(CConfig(exePath()));
+    Settings expected;
+    expected.PlaySpeed = 5;
+    EXPECT_EQ(old, expected);
+    old.SettledPage = 1;
+    ASSERT_TRUE(writeSettings(CConfig(exePath()), old).ok());
+    EXPECT_EQ(readSettings(CConfig(exePath())), old);
+    const std::string saved = readBytes(iniPath());
+    EXPECT_EQ(saved.substr(0, std::string(kFirstWrittenFile).size()),
+              std::string(kFirstWrittenFile).replace(20, 1, "5"));
+    EXPECT_NE(saved.find("[ENGINE]\r\nStrategy:=0\r\nSettledPage:=1\r\n"), std::string::npos);
+
+    const struct {
+        const char* stored;
+        int settled;
+    } cases[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"-1", 0}, {"on", 0}, {"", 0}, {"1x", 1}};
+    for (const auto& c : cases) {
+        writeBytes(iniPath(), std::string("[ENGINE]\nSettledPage:=") + c.stored + "\n");
+        EXPECT_EQ(readSettings(CConfig(exePath())).SettledPage, c.settled) << c.stored;
+    }
+    writeBytes(iniPath(), "[GAME]\nSettledPage:=1\n");  // another section: not the setting
+    EXPECT_EQ(readSettings(CConfig(exePath())).SettledPage, 0);
 }
 
 TEST_F(SettingsFile, MissingFileLoadsDefaults) {

@@ -133,7 +133,7 @@ TEST_F(CliTest, SettingsPrintsLoadOrderAndSaves) {
     EXPECT_EQ(result.out,
               "PlaySpeed=2\nAlwaysHint=1\nMinimizeToTray=0\nAlwaysOnTop=1\nAlwaysPlayAgain=1\n"
               "PlayTime=2\nPlaySoundOnStart2=0\nSoundFile=Marvolen.wav\noutoftime=1\n"
-              "JoiningPlayer=1\nMissingPlayer=1\nStrategy=0\n");
+              "JoiningPlayer=1\nMissingPlayer=1\nStrategy=0\nSettledPage=0\n");
     std::ifstream saved(ini);
     const std::string text((std::istreambuf_iterator<char>(saved)), {});
     EXPECT_NE(text.find("PlaySpeed:=2"), std::string::npos);

@@ -158,6 +158,29 @@ TEST_F(ProgramOptionsTest, StrategyListShowsAndStoresTheChooser) {
     }
 }
 
+TEST_F(ProgramOptionsTest, SettledPageBoxShowsAndStoresTheSetting) {
+    struct Case {
+        int stored;  // as loaded
+        bool shown;  // the box ticked
+        bool click;  // the user clicks the box
+        int saved;
+    };
+    const Case cases[] = {{0, false, true, 1}, {1, true, true, 0}, {1, true, false, 1}};
+    for (const Case& c : cases) {
+        settings() = Settings{};
+        settings().SettledPage = c.stored;
+        run([&](CDialog& d) {
+            EXPECT_EQ(checked(d, id::kOptSettledPage), c.shown) << c.stored;
+            EXPECT_EQ(d.GetDlgItemText(id::kOptSettledPage), "Wait for the page to settle");
+            if (c.click) {
+                EXPECT_TRUE(user.click(id::kOptSettledPage));
+            }
+            user.click(IDOK);
+        });
+        EXPECT_EQ(readSettings(CConfig(desk.executablePath())).SettledPage, c.saved) << c.stored;
+    }
+}
+
 TEST_F(ProgramOptionsTest, PlaySpeedOutsideTheRangeBecomesTwoAlsoInTheSetting) {
     for (int stored : {0, 11, -4}) {
         settings().PlaySpeed = stored;
@@ -262,6 +285,7 @@ Settings unusualSettings() {
     s.JoiningPlayer = false;
     s.MissingPlayer = false;
     s.Strategy = kStrategyStrong;
+    s.SettledPage = 1;
     return s;
 }
 
@@ -286,6 +310,7 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
         EXPECT_TRUE(checked(d, id::kOptMissingRobot));
         EXPECT_TRUE(checked(d, id::kOptJoinAllow));
         EXPECT_EQ(d.GetDlgItemAs<CComboBox>(id::kOptStrategy)->GetCurSel(), 0);
+        EXPECT_FALSE(checked(d, id::kOptSettledPage));
         user.click(IDCANCEL);
     });
     EXPECT_EQ(settings(), unusualSettings());
@@ -321,7 +346,8 @@ TEST_F(ProgramOptionsTest, OkWritesEveryKeyInSaveOrderAndAsksForAFreshThink) {
               "[GAME]\n"
               "outoftime=0\n"
               "[ENGINE]\n"
-              "Strategy:=1\n");
+              "Strategy:=1\n"
+              "SettledPage:=1\n");
     // The radio choices reach the loaded values at once; the rest waits for the reload.
     EXPECT_TRUE(settings().JoiningPlayer);
     EXPECT_EQ(settings().PlaySpeed, 9);

@@ -1,0 +1,215 @@
+#include "screen/page_settle.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "board/board_state.h"
+#include "board/label_geometry.h"
+#include "screen/game_screen.h"
+
+namespace ardwyn {
+
+namespace {
+
+// Around the anchor: the picture the game-area search follows.
+constexpr int kAnchorReach = 20;
+// The three phase tabs, relative to the anchor.
+constexpr Rect kPhaseTabStrip{48, 10, 208, 23};
+// The own-colour swatch, relative to the anchor.
+constexpr Rect kSwatch{-81, -5, -58, 7};
+// The dialog panel's marker strips, relative to its anchor.
+constexpr Rect kPanelStrips{61, 31, 417, 115};
+
+bool isEmpty(const Rect& r) {
+    return r.right < r.left || r.bottom < r.top;
+}
+
+Rect clipped(const Rect& r, const Image& image) {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, image.width() - 1),
+            std::min(r.bottom, image.height() - 1)};
+}
+
+bool inAny(const std::vector<Rect>& rects, int x, int y) {
+    return std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
+        return r.contains({x, y});
+    });
+}
+
+bool regionUnchanged(const Image& a, const Image& b, const Rect& region,
+                     const std::vector<Rect>& masked) {
+    const Rect r = clipped(region, a);
+    if (isEmpty(r)) return true;
+    const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(Colour);
+    for (int y = r.top; y <= r.bottom; ++y) {
+        const Colour* rowA = a.scanline(y) + r.left;
+        const Colour* rowB = b.scanline(y) + r.left;
+        if (std::memcmp(rowA, rowB, bytes) == 0) continue;
+        if (masked.empty()) return false;
+        for (int x = r.left; x <= r.right; ++x) {
+            if (rowA[x - r.left] != rowB[x - r.left] && !inAny(masked, x, y)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PageLook::sameReading(const PageLook& other) const {
+    return flags == other.flags && phase == other.phase && colour == other.colour &&
+           labels == other.labels && panelClicks == other.panelClicks;
+}
+
+bool PageLook::plausible() const {
+    return std::all_of(labels.begin(), labels.end(),
+                       [](const std::pair<int, int>& l) { return l.first != 0 && l.second > 0; });
+}
+
+PageLook lookOfPass(const GameScreen& screen, const ElementFlags& flags, std::uint32_t tick) {
+    PageLook look;
+    look.tick = tick;
+    look.windowRect = screen.platform.windowRect(screen.gameWindow);
+    look.anchor = screen.anchor;
+    look.capture = screen.capture.image();
+    look.flags = flags;
+    look.phase = gamePhase();
+    look.colour = static_cast<int>(ownColour());
+    const Point a = screen.anchor;
+    look.regions.push_back(
+        {a.x - kAnchorReach, a.y - kAnchorReach, a.x + kAnchorReach, a.y + kAnchorReach});
+    for (const Rect& r : screen.elementRects) {
+        if (!isEmpty(r) && r != Rect{}) look.regions.push_back(r);
+    }
+    look.regions.push_back(kPhaseTabStrip.translated(a.x, a.y));
+    // The labels count only when this pass read them: a pass that found a
+    // panel over the board or no phase leaves the last board in place.
+    const TerritoryTable& board = readBoard();
+    if (screen.search.screenMode == ScreenMode::BoardScreen && look.phase != kPhaseNone) {
+        look.regions.push_back(kSwatch.translated(a.x, a.y));
+        for (const mainType& t : board) {
+            look.regions.push_back(label_geometry::labelBox(a, t.number));
+            look.labels.emplace_back(t.owner, t.armies);
+        }
+    }
+    if (!pendingClicks().empty()) {
+        const Point p = screen.search.panelAnchor;
+        look.regions.push_back(kPanelStrips.translated(p.x, p.y));
+        look.panelClicks = pendingClicks();
+        std::sort(look.panelClicks.begin(), look.panelClicks.end(),
+                  [](Point l, Point r) { return l.x != r.x ? l.x < r.x : l.y < r.y; });
+    }
+    return look;
+}
+
+bool regionsUnchanged(const Image& a, const Image& b, const std::vector<Rect>& regions,
+                      const std::vector<Rect>& masked) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    return std::all_of(regions.begin(), regions.end(),
+                       [&](const Rect& r) { return regionUnchanged(a, b, r, masked); });
+}
+
+std::vector<Rect> changedRegions(const Image& a, const Image& b, const std::vector<Rect>& regions,
+                                 const std::vector<Rect>& masked) {
+    std::vector<Rect> changed;
+    if (a.width() != b.width() || a.height() != b.height()) return changed;
+    for (const Rect& r : regions) {
+        if (!regionUnchanged(a, b, r, masked)) changed.push_back(r);
+    }
+    return changed;
+}
+
+// --- PageSettler ---------------------------------------------------------------------
+
+bool PageSettler::samePage(const PageLook& a, const PageLook& b) const {
+    return a.windowRect == b.windowRect && a.anchor == b.anchor && a.sameReading(b) &&
+           regionsUnchanged(a.capture, b.capture, b.regions, masked);
+}
+
+SettleVerdict PageSettler::judge(PageLook look) {
+    const std::uint32_t now = look.tick;
+    if (!haveReference_) {
+        reference_ = std::move(look);
+        haveReference_ = true;
+        return wait(now);
+    }
+    if (!samePage(reference_, look)) {
+        // Pixels that keep changing under a reading that does not: after a
+        // while they are taken as blinking, masked, and the reading acted on.
+        const bool blinking = waiting_ && now - waitingSince_ >= kBlinkGiveUpMs &&
+                              look.windowRect == reference_.windowRect &&
+                              look.anchor == reference_.anchor && look.sameReading(reference_) &&
+                              look.plausible();
+        if (!blinking) {
+            reference_ = std::move(look);
+            return wait(now);
+        }
+        const std::vector<Rect> changed =
+            changedRegions(reference_.capture, look.capture, look.regions, masked);
+        masked.insert(masked.end(), changed.begin(), changed.end());
+        reference_ = std::move(look);
+        return settled(reference_);
+    }
+    if (now - reference_.tick < kSettleQuietMs || !look.plausible()) return wait(now);
+    return settled(look);
+}
+
+SettleVerdict PageSettler::wait(std::uint32_t now) {
+    if (!waiting_) {
+        waiting_ = true;
+        waitingSince_ = now;
+    }
+    ++unsettledPasses_;
+    reportUnsettled_ = now - waitingSince_ >= kUnsettledReportMs;
+    return SettleVerdict::Wait;
+}
+
+SettleVerdict PageSettler::settled(const PageLook& look) {
+    const std::uint32_t now = look.tick;
+    if (pressed_) {
+        if (haveActed_ && samePage(acted_, look)) {
+            // The press has not shown yet; a slow page gets its time.
+            if (now - pressTick_ < kPressShowMs) return wait(now);
+            noChangeRun_ = pressTarget_ == lastNoChangeTarget_ ? noChangeRun_ + 1 : 1;
+            lastNoChangeTarget_ = pressTarget_;
+        } else {
+            noChangeRun_ = 0;
+            lastNoChangeTarget_.clear();
+        }
+        pressed_ = false;
+    }
+    lastWaitMs_ = 0;
+    if (waiting_) {
+        lastWaitMs_ = now - waitingSince_;
+        waitedMs_ += lastWaitMs_;
+        waiting_ = false;
+    }
+    reportUnsettled_ = false;
+    acted_ = look;
+    haveActed_ = true;
+    if (noChangeRun_ >= kMaxPressesWithoutChange) return SettleVerdict::StopPlay;
+    return SettleVerdict::Act;
+}
+
+void PageSettler::pressing(const std::string& target, std::uint32_t tick) {
+    pressed_ = true;
+    pressTick_ = tick;
+    pressTarget_ = target;
+}
+
+bool PageSettler::sameAsActed(const PageLook& look) const {
+    return haveActed_ && samePage(acted_, look);
+}
+
+void PageSettler::reset() {
+    haveReference_ = false;
+    haveActed_ = false;
+    pressed_ = false;
+    pressTarget_.clear();
+    lastNoChangeTarget_.clear();
+    noChangeRun_ = 0;
+    waiting_ = false;
+    reportUnsettled_ = false;
+    reference_ = PageLook{};
+    acted_ = PageLook{};
+}
+
+}  // namespace ardwyn

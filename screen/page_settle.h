@@ -1,0 +1,142 @@
+#pragma once
+// Acting only on a settled page. A page that animates (a late redraw, a
+// battle flash, a half-drawn board, a notice sliding in) shows, for a moment,
+// something that is not the game's state; a click chosen from such a capture
+// can land on the wrong thing. PageSettler tells the supervisor, pass by
+// pass, whether the page held still: the regions the pass read are unchanged
+// between two captures at least kSettleQuietMs apart (looked at every
+// kSettleIntervalMs while they change), the two readings agree, and the
+// reading is one the game can show. After a press it also checks that the
+// press changed the page, and tells when the same press keeps changing
+// nothing.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/point.h"
+#include "base/rect.h"
+#include "base/window_rect.h"
+#include "board/element_flags.h"
+#include "imaging/image.h"
+
+namespace ardwyn {
+
+class GameScreen;
+
+// Two captures this far apart must agree before the page counts as settled.
+// Long enough that a redraw in progress (a browser repaints a changed page
+// within one or two 60 Hz frames, about 33 ms) or a step of an animation
+// (commonly 100 to 150 ms a frame) shows between them; short enough that a
+// settled page costs a press little: a pass of reading takes about 20 ms,
+// so a settled page is acted on within 200 ms of the first look.
+inline constexpr std::uint32_t kSettleIntervalMs = 150;
+// How long the page must have held still: two intervals, so that a page
+// redrawn in two steps, whose first step can show for two intervals less a
+// little, is never taken for finished. A page that held still over a whole
+// play step (at least 301 ms) is settled at once.
+inline constexpr std::uint32_t kSettleQuietMs = 2 * kSettleIntervalMs;
+// How long a press may take to show before it counts as having changed
+// nothing: a page's own animation plus a slow redraw stay well below it.
+inline constexpr std::uint32_t kPressShowMs = 2000;
+// A page whose pixels keep changing while its reading stays the same is
+// acted on after this long; the changing regions are masked from then on.
+inline constexpr std::uint32_t kBlinkGiveUpMs = 1200;
+// A page that keeps changing its reading this long is reported.
+inline constexpr std::uint32_t kUnsettledReportMs = 3000;
+// Presses in a row on the same target that change nothing before auto-play stops.
+inline constexpr int kMaxPressesWithoutChange = 3;
+
+// What one pass read, and the pixels it read it from.
+struct PageLook {
+    std::uint32_t tick = 0;
+    WindowRect windowRect{};
+    Point anchor{};
+    Image capture;
+    // The regions of the capture the pass read (capture coordinates).
+    std::vector<Rect> regions;
+    // The readings: flags, phase, own colour, territories (owner, armies)
+    // and the dialog panel's click points (sorted).
+    ElementFlags flags;
+    int phase = 0;
+    int colour = 0;
+    std::vector<std::pair<int, int>> labels;
+    std::vector<Point> panelClicks;
+
+    [[nodiscard]] bool sameReading(const PageLook& other) const;
+    // Whether the game can show this reading: every territory read has an
+    // owner and at least one army. A flash over a label or a label drawn
+    // half reads as no colour or no count.
+    [[nodiscard]] bool plausible() const;
+};
+
+// The look of the pass that `screen` has just read (its capture and the
+// board state the pass wrote), taken at `tick`.
+[[nodiscard]] PageLook lookOfPass(const GameScreen& screen, const ElementFlags& flags,
+                                  std::uint32_t tick);
+
+// Whether every region of `regions` holds the same pixels in both images,
+// leaving out the pixels inside `masked`. Images of different sizes differ.
+[[nodiscard]] bool regionsUnchanged(const Image& a, const Image& b,
+                                    const std::vector<Rect>& regions,
+                                    const std::vector<Rect>& masked);
+// The regions of `regions` whose pixels differ (the masked ones left out).
+[[nodiscard]] std::vector<Rect> changedRegions(const Image& a, const Image& b,
+                                               const std::vector<Rect>& regions,
+                                               const std::vector<Rect>& masked);
+
+enum class SettleVerdict {
+    Act,       // the page held still and any press before showed
+    Wait,      // look again after kSettleIntervalMs
+    StopPlay,  // the same press changed nothing kMaxPressesWithoutChange times
+};
+
+class PageSettler {
+  public:
+    // Judges the look of a fresh pass.
+    SettleVerdict judge(PageLook look);
+    // The pass judged Act is about to press `target` (a text naming it) at `tick`.
+    void pressing(const std::string& target, std::uint32_t tick);
+    // Whether `look` shows the page the last Act was given.
+    [[nodiscard]] bool sameAsActed(const PageLook& look) const;
+    // Forgets the page and any press (auto-play switched on or off).
+    void reset();
+
+    // Known to blink: left out of every comparison.
+    std::vector<Rect> masked;
+
+    // For the status line and the run's figures.
+    [[nodiscard]] bool reportUnsettled() const { return reportUnsettled_; }
+    [[nodiscard]] int unsettledPasses() const { return unsettledPasses_; }
+    [[nodiscard]] std::uint64_t waitedMs() const { return waitedMs_; }
+    [[nodiscard]] int pressesWithoutChange() const { return noChangeRun_; }
+    // How long the last pass judged Act had waited for the page (0: none).
+    [[nodiscard]] std::uint32_t lastWaitMs() const { return lastWaitMs_; }
+
+  private:
+    [[nodiscard]] bool samePage(const PageLook& a, const PageLook& b) const;
+    SettleVerdict wait(std::uint32_t now);
+    SettleVerdict settled(const PageLook& look);
+
+    // The first look of the run of looks that showed the same page.
+    PageLook reference_;
+    bool haveReference_ = false;
+    // The last look judged Act, and whether a press followed it.
+    PageLook acted_;
+    bool haveActed_ = false;
+    bool pressed_ = false;
+    std::uint32_t pressTick_ = 0;
+    std::string pressTarget_;
+    std::string lastNoChangeTarget_;
+    int noChangeRun_ = 0;
+    // Since when the passes have been waiting (0: the last pass acted).
+    std::uint32_t waitingSince_ = 0;
+    bool waiting_ = false;
+    std::uint32_t lastWaitTick_ = 0;
+    bool reportUnsettled_ = false;
+    int unsettledPasses_ = 0;
+    std::uint64_t waitedMs_ = 0;
+    std::uint32_t lastWaitMs_ = 0;
+};
+
+}  // namespace ardwyn

@@ -1,0 +1,213 @@
+// Acting only on a settled page: the settle decision on pairs of captures,
+// and the guard against a press that keeps changing nothing.
+
+#include "screen/page_settle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ardwyn {
+namespace {
+
+// A small page: two labels and a blinking marker between them.
+constexpr Rect kLabelA{10, 10, 29, 19};
+constexpr Rect kLabelB{10, 60, 29, 69};
+constexpr Rect kBlinker{50, 40, 55, 45};
+
+PageLook pageAt(std::uint32_t tick) {
+    PageLook look;
+    look.tick = tick;
+    look.windowRect = {0, 0, 80, 80};
+    look.anchor = {40, 40};
+    look.capture = Image(80, 80, Colour::fromRgb(30, 60, 120));
+    look.regions = {kLabelA, kLabelB, kBlinker};
+    look.flags = emptyFlags();
+    look.phase = 2;
+    look.colour = 1;
+    look.labels = {{1, 3}, {2, 5}};
+    return look;
+}
+
+void paint(PageLook& look, const Rect& r, Colour c) {
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) look.capture.setPixel(x, y, c);
+    }
+}
+
+TEST(PageSettle, DecidesOnPairsOfCaptures) {
+    const Colour ink = Colour::fromRgb(250, 250, 250);
+    struct Case {
+        const char* what;
+        std::uint32_t apart;  // ms between the two captures
+        std::vector<Rect> masked;
+        std::function<void(PageLook& first, PageLook& second)> change;
+        SettleVerdict verdict;  // of the second capture
+    };
+    const Case cases[] = {
+        {"identical", kSettleQuietMs, {}, [](PageLook&, PageLook&) {}, SettleVerdict::Act},
+        {"identical but too soon",
+         kSettleIntervalMs,
+         {},
+         [](PageLook&, PageLook&) {},
+         SettleVerdict::Wait},
+        {"a label's pixels changed",
+         kSettleQuietMs,
+         {},
+         [&](PageLook&, PageLook& b) {
+             paint(b, Rect{12, 12, 14, 14}, ink);
+         },
+         SettleVerdict::Wait},
+        {"a label read differently",
+         kSettleQuietMs,
+         {},
+         [](PageLook&, PageLook& b) { b.labels[1].second = 6; },
+         SettleVerdict::Wait},
+        {"the masked blinker changed",
+         kSettleQuietMs,
+         {kBlinker},
+         [&](PageLook&, PageLook& b) { paint(b, kBlinker, ink); },
+         SettleVerdict::Act},
+        {"the blinker changed unmasked",
+         kSettleQuietMs,
+         {},
+         [&](PageLook&, PageLook& b) { paint(b, kBlinker, ink); },
+         SettleVerdict::Wait},
+        {"pixels outside the regions read",
+         kSettleQuietMs,
+         {},
+         [&](PageLook&, PageLook& b) {
+             paint(b, Rect{70, 0, 79, 5}, ink);
+         },
+         SettleVerdict::Act},
+        {"a half-drawn board, then the whole",
+         kSettleQuietMs,
+         {},
+         [&](PageLook& a, PageLook& b) {
+             // The upper half already shows the new count, the lower still the old.
+             paint(a, kLabelA, ink);
+             paint(b, kLabelA, ink);
+             paint(b, kLabelB, ink);
+             a.labels[0].second = 4;
+             b.labels[0].second = 4;
+             b.labels[1].second = 6;
+         },
+         SettleVerdict::Wait},
+        {"a half-drawn label held still",
+         kSettleQuietMs,
+         {},
+         [](PageLook& a, PageLook& b) {
+             // A flash or a half-drawn label reads no count.
+             a.labels[1] = {2, 0};
+             b.labels[1] = {2, 0};
+         },
+         SettleVerdict::Wait},
+        {"the window moved",
+         kSettleQuietMs,
+         {},
+         [](PageLook&, PageLook& b) {
+             b.windowRect = {5, 0, 85, 80};
+         },
+         SettleVerdict::Wait},
+    };
+    for (const Case& c : cases) {
+        PageSettler settler;
+        settler.masked = c.masked;
+        PageLook first = pageAt(1000);
+        PageLook second = pageAt(1000 + c.apart);
+        c.change(first, second);
+        EXPECT_EQ(settler.judge(first), SettleVerdict::Wait) << c.what;
+        EXPECT_EQ(settler.judge(second), c.verdict) << c.what;
+    }
+}
+
+TEST(PageSettle, CountsUnsettledPassesAndTheTimeWaited) {
+    PageSettler settler;
+    EXPECT_EQ(settler.judge(pageAt(0)), SettleVerdict::Wait);
+    EXPECT_EQ(settler.judge(pageAt(150)), SettleVerdict::Wait);
+    EXPECT_EQ(settler.judge(pageAt(300)), SettleVerdict::Act);
+    EXPECT_EQ(settler.unsettledPasses(), 2);
+    EXPECT_EQ(settler.waitedMs(), 300u);
+    EXPECT_EQ(settler.lastWaitMs(), 300u);
+    // Held still over a play step: acted on at once, nothing waited.
+    EXPECT_EQ(settler.judge(pageAt(900)), SettleVerdict::Act);
+    EXPECT_EQ(settler.lastWaitMs(), 0u);
+}
+
+TEST(PageSettle, PixelsThatKeepChangingUnderASteadyReadingAreMaskedAfterAWhile) {
+    PageSettler settler;
+    const Colour on = Colour::fromRgb(255, 0, 0);
+    std::uint32_t t = 0;
+    SettleVerdict last = SettleVerdict::Wait;
+    for (int pass = 0; pass < 20 && last == SettleVerdict::Wait; ++pass, t += kSettleIntervalMs) {
+        PageLook look = pageAt(t);
+        if (pass % 2 == 1) paint(look, kBlinker, on);
+        last = settler.judge(look);
+        EXPECT_TRUE(last == SettleVerdict::Act || t < kBlinkGiveUpMs + kSettleIntervalMs) << t;
+    }
+    EXPECT_EQ(last, SettleVerdict::Act);
+    EXPECT_GE(t, kBlinkGiveUpMs);
+    ASSERT_EQ(settler.masked.size(), 1u);
+    EXPECT_EQ(settler.masked[0], kBlinker);
+    // A reading that changes is never taken for a blinker.
+    PageSettler other;
+    for (std::uint32_t s = 0; s < 3 * kBlinkGiveUpMs; s += kSettleIntervalMs) {
+        PageLook look = pageAt(s);
+        look.labels[0].second = static_cast<int>(s / kSettleIntervalMs) % 2 + 1;
+        EXPECT_EQ(other.judge(look), SettleVerdict::Wait) << s;
+    }
+    EXPECT_TRUE(other.reportUnsettled());
+}
+
+TEST(PageSettle, APressThatChangesNothingStopsPlayOnTheThirdInARow) {
+    PageSettler settler;
+    std::uint32_t t = 0;
+    EXPECT_EQ(settler.judge(pageAt(t)), SettleVerdict::Wait);
+    t += kSettleQuietMs;
+    EXPECT_EQ(settler.judge(pageAt(t)), SettleVerdict::Act);
+    for (int press = 1; press <= kMaxPressesWithoutChange; ++press) {
+        settler.pressing("button 12", t);
+        // The page gets its time to show the press.
+        t += kSettleQuietMs;
+        EXPECT_EQ(settler.judge(pageAt(t)), SettleVerdict::Wait) << press;
+        t += kPressShowMs;
+        const SettleVerdict v = settler.judge(pageAt(t));
+        EXPECT_EQ(settler.pressesWithoutChange(), press);
+        EXPECT_EQ(v,
+                  press < kMaxPressesWithoutChange ? SettleVerdict::Act : SettleVerdict::StopPlay)
+            << press;
+    }
+}
+
+TEST(PageSettle, APressThatShowsOrAnotherTargetStartsTheCountAgain) {
+    const Colour ink = Colour::fromRgb(250, 250, 250);
+    PageSettler settler;
+    std::uint32_t t = 0;
+    settler.judge(pageAt(t));
+    t += kSettleQuietMs;
+    ASSERT_EQ(settler.judge(pageAt(t)), SettleVerdict::Act);
+    auto pressUnseen = [&](const std::string& target) {
+        settler.pressing(target, t);
+        t += kPressShowMs + kSettleQuietMs;
+        return settler.judge(pageAt(t));
+    };
+    EXPECT_EQ(pressUnseen("a"), SettleVerdict::Act);
+    EXPECT_EQ(pressUnseen("a"), SettleVerdict::Act);
+    EXPECT_EQ(pressUnseen("b"), SettleVerdict::Act);
+    EXPECT_EQ(settler.pressesWithoutChange(), 1);
+    EXPECT_EQ(pressUnseen("b"), SettleVerdict::Act);
+    // This press shows: the page changes and settles again.
+    settler.pressing("b", t);
+    PageLook changed = pageAt(t + kSettleIntervalMs);
+    paint(changed, kLabelA, ink);
+    changed.labels[0].second = 9;
+    EXPECT_EQ(settler.judge(changed), SettleVerdict::Wait);
+    changed.tick = t + kSettleIntervalMs + kSettleQuietMs;
+    EXPECT_EQ(settler.judge(changed), SettleVerdict::Act);
+    EXPECT_EQ(settler.pressesWithoutChange(), 0);
+}
+
+}  // namespace
+}  // namespace ardwyn
