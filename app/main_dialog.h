@@ -35,7 +35,7 @@ inline constexpr LParam kTrayLeftDoubleClick = 515;
 // The status line while one of the assistant's own windows lies over the
 // game: nothing is read there until it moves. Short enough for the status
 // line's first field.
-inline constexpr std::string_view kOwnWindowOverGameText = "Move Ardwyn off the game";
+inline constexpr std::string_view kOwnWindowOverGameText = "Move Ardwyn aside";
 
 // The built-in templates, loaded once for the process.
 [[nodiscard]] const TemplateLibrary& builtInTemplates();
