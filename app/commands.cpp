@@ -133,7 +133,7 @@ void CBaseTemplateDlg::onOptions() {
     // A running play-time limit keeps its timer; a new PlayTime counts from
     // the next time auto-play is switched on. An expired one stays in force
     // until auto-play stops (it may have stopped while the dialog was open).
-    loadSettings(platform_.executablePath());
+    setStatus(4, settingsNotReadText(loadSettings(platform_.executablePath())));
     if (state.playTimeLimitExpired) {
         state.alwaysPlayAgainChoice = settings().AlwaysPlayAgain;
         settings().AlwaysPlayAgain = false;

@@ -72,7 +72,9 @@ bool CBaseTemplateDlg::OnInitDialog() {
 
 void CBaseTemplateDlg::applyStartUpSettings() {
     const std::string exePath = platform_.executablePath();
-    loadSettings(exePath);
+    // A settings file that is there but cannot be read leaves the defaults
+    // in force: the otherwise unused status slot 4 says so while it lasts.
+    setStatus(4, settingsNotReadText(loadSettings(exePath)));
     if (settings().AlwaysOnTop) SetForegroundWindow();
     SetTopMost(settings().AlwaysOnTop);
     // A sound file that cannot be played stays silent.

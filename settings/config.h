@@ -35,6 +35,8 @@ class CConfig {
 
     [[nodiscard]] const std::string& path() const { return path_; }
 
+    // The whole file, read and parsed once for any number of lookups.
+    [[nodiscard]] IniFile readFile() const { return readIniFile(path_); }
     // The leading decimal number of the stored value, or `defaultValue` when
     // the key is absent.
     [[nodiscard]] int readInt(std::string_view section, std::string_view key,

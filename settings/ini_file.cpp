@@ -45,7 +45,7 @@ bool isQuoted(std::string_view text) {
     return text.size() >= 2 && isQuote(text.front()) && text.back() == text.front();
 }
 
-enum class LineKind { Other, Section, Key };
+using LineKind = IniLineKind;
 
 struct LineView {
     LineKind kind = LineKind::Other;
@@ -97,13 +97,16 @@ fs::path toPath(const std::string& utf8) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-enum class FileRead { Missing, Ok, Failed };
+enum class FileRead { Missing, Ok, TooLarge, Failed };
 
 FileRead readWholeFile(const fs::path& path, std::string& out) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return FileRead::Missing;
     if (ec || status.type() != fs::file_type::regular) return FileRead::Failed;
+    if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxIniFileBytes) {
+        return FileRead::TooLarge;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return FileRead::Failed;
     std::string data;
@@ -111,18 +114,14 @@ FileRead readWholeFile(const fs::path& path, std::string& out) {
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         data.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (data.size() > kMaxIniFileBytes) return FileRead::Failed;
+        if (data.size() > kMaxIniFileBytes) return FileRead::TooLarge;
     }
     if (in.bad()) return FileRead::Failed;
     out = std::move(data);
     return FileRead::Ok;
 }
 
-IniDocument loadDocument(const std::string& file) {
-    std::string bytes;
-    if (readWholeFile(toPath(file), bytes) != FileRead::Ok) return {};
-    return IniDocument::parse(bytes);
-}
+const char* const kTooLargeText = "it is larger than 16 MiB";
 
 // Another copy saving at the same moment gets this long to finish first.
 constexpr auto kSaveLockPatience = std::chrono::seconds(5);
@@ -159,6 +158,7 @@ std::string storeAssignments(const fs::path& path,
     if (protection == ini_storage::Protection::ReadOnly) return "the file is read-only";
     std::string old;
     const FileRead state = readWholeFile(path, old);
+    if (state == FileRead::TooLarge) return std::string(kTooLargeText) + ", so it is kept as it is";
     if (state == FileRead::Failed) return "the file cannot be read";
     IniDocument doc = IniDocument::parse(old);
     if (doc.isUtf16()) return "the file is in UTF-16, which is kept as it is";
@@ -188,10 +188,34 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     }
     bool newlineSeen = false;
     std::size_t pos = 0;
+    // Lines that are neither section nor key (blank, comments, garbage) are
+    // never looked at again: a run of them is kept as one block of bytes, so
+    // a file of millions of empty lines costs one string, not an object each.
+    std::size_t blockStart = std::string_view::npos;  // the open run's first byte
+    std::size_t blockEnd = 0;                         // its last line's end (before the eol)
+    std::string_view blockEol;
+    const auto closeBlock = [&] {
+        if (blockStart == std::string_view::npos) return;
+        doc.lines_.push_back({std::string(bytes.substr(blockStart, blockEnd - blockStart)),
+                              std::string(blockEol), LineKind::Other});
+        blockStart = std::string_view::npos;
+    };
+    const auto add = [&](std::size_t start, std::size_t end, std::string_view eol) {
+        const std::string_view text = bytes.substr(start, end - start);
+        const LineKind kind = classify(text).kind;
+        if (kind == LineKind::Other) {
+            if (blockStart == std::string_view::npos) blockStart = start;
+            blockEnd = end;
+            blockEol = eol;
+            return;
+        }
+        closeBlock();
+        doc.lines_.push_back({std::string(text), std::string(eol), kind});
+    };
     while (pos < bytes.size()) {
         const auto lf = bytes.find('\n', pos);
         if (lf == std::string_view::npos) {
-            doc.lines_.push_back({std::string(bytes.substr(pos)), {}});
+            add(pos, bytes.size(), {});
             break;
         }
         const bool crlf = lf > pos && bytes[lf - 1] == '\r';
@@ -201,32 +225,46 @@ IniDocument IniDocument::parse(std::string_view bytes) {
             doc.newline_ = std::string(eol);
             newlineSeen = true;
         }
-        doc.lines_.push_back({std::string(bytes.substr(pos, end - pos)), std::string(eol)});
+        add(pos, end, eol);
         pos = lf + 1;
     }
+    closeBlock();
     return doc;
 }
 
 std::optional<std::string> IniDocument::find(std::string_view section, std::string_view key) const {
-    if (key.empty()) return std::nullopt;
-    bool inSection = false;
+    const IniKey wanted{section, key};
+    return std::move(findAll(std::span(&wanted, 1)).front());
+}
+
+std::vector<std::optional<std::string>> IniDocument::findAll(std::span<const IniKey> keys) const {
+    std::vector<std::optional<std::string>> found(keys.size());
+    std::vector<bool> wantedHere(keys.size(), false);  // the key's section is the current one
+    std::size_t missing = keys.size();
     for (const Line& line : lines_) {
+        if (missing == 0) break;
+        if (line.kind == LineKind::Other) continue;
         const LineView view = classify(line.text);
-        if (view.kind == LineKind::Section) {
-            inSection = equalsNoCase(view.name, section);
-        } else if (view.kind == LineKind::Key && inSection && equalsNoCase(view.name, key)) {
-            std::string_view value = view.value;
-            value = value.substr(0, value.find('\0'));
-            if (isQuoted(value)) value = value.substr(1, value.size() - 2);
-            return std::string(value);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (view.kind == LineKind::Section) {
+                wantedHere[i] = equalsNoCase(view.name, keys[i].section);
+            } else if (wantedHere[i] && !found[i] && !keys[i].key.empty() &&
+                       equalsNoCase(view.name, keys[i].key)) {
+                std::string_view value = view.value;
+                value = value.substr(0, value.find('\0'));
+                if (isQuoted(value)) value = value.substr(1, value.size() - 2);
+                found[i] = std::string(value);
+                --missing;
+            }
         }
     }
-    return std::nullopt;
+    return found;
 }
 
 void IniDocument::append(std::string text) {
     if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = newline_;
-    lines_.push_back({std::move(text), newline_});
+    const LineKind kind = classify(text).kind;
+    lines_.push_back({std::move(text), newline_, kind});
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -238,6 +276,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     bool sectionFound = false;
     std::size_t insertAt = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind == LineKind::Other) continue;
         const LineView view = classify(lines_[i].text);
         if (view.kind == LineKind::Section) {
             inSection = equalsNoCase(view.name, section);
@@ -269,7 +308,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         return;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                  Line{std::move(keyLine), newline_});
+                  Line{std::move(keyLine), newline_, LineKind::Key});
 }
 
 std::string IniDocument::serialise() const {
@@ -332,22 +371,62 @@ int leadingInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
+IniFile readIniFile(const std::string& file) {
+    IniFile read;
+    std::string bytes;
+    switch (readWholeFile(toPath(file), bytes)) {
+        case FileRead::Missing:
+            return read;
+        case FileRead::TooLarge:
+            read.state = IniRead::TooLarge;
+            return read;
+        case FileRead::Failed:
+            read.state = IniRead::Unreadable;
+            return read;
+        case FileRead::Ok:
+            break;
+    }
+    read.document = IniDocument::parse(bytes);
+    read.state = read.document.isUtf16() ? IniRead::Utf16 : IniRead::Read;
+    return read;
+}
+
+std::string iniReadProblem(IniRead state) {
+    switch (state) {
+        case IniRead::TooLarge:
+            return kTooLargeText;
+        case IniRead::Unreadable:
+            return "it cannot be read";
+        case IniRead::Utf16:
+            return "it is in UTF-16";
+        default:
+            return {};
+    }
+}
+
+int iniIntValue(const std::optional<std::string>& stored, int defaultValue) {
+    return stored ? leadingInt(*stored) : defaultValue;
+}
+
+std::string iniTextValue(const std::optional<std::string>& stored, std::string_view defaultValue) {
+    std::string text = stored.value_or(std::string(defaultValue));
+    truncateUtf8(text, kMaxIniText);
+    return text;
+}
+
 std::optional<std::string> readIniValue(const std::string& file, std::string_view section,
                                         std::string_view key) {
-    return loadDocument(file).find(section, key);
+    return readIniFile(file).document.find(section, key);
 }
 
 int readIniInt(const std::string& file, std::string_view section, std::string_view key,
                int defaultValue) {
-    const auto value = readIniValue(file, section, key);
-    return value ? leadingInt(*value) : defaultValue;
+    return iniIntValue(readIniValue(file, section, key), defaultValue);
 }
 
 std::string readIniText(const std::string& file, std::string_view section, std::string_view key,
                         std::string_view defaultValue) {
-    std::string text = readIniValue(file, section, key).value_or(std::string(defaultValue));
-    truncateUtf8(text, kMaxIniText);
-    return text;
+    return iniTextValue(readIniValue(file, section, key), defaultValue);
 }
 
 bool writeIniText(const std::string& file, std::string_view section, std::string_view key,

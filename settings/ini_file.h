@@ -47,6 +47,15 @@ struct IniAssignment {
     std::string value;
 };
 
+// A key of a section, as looked up (names compare without regard to case).
+struct IniKey {
+    std::string_view section;
+    std::string_view key;
+};
+
+// What a line of the file is, as the reader sees it.
+enum class IniLineKind { Other, Section, Key };
+
 // One file's lines, held so that a rewrite reproduces untouched lines exactly.
 class IniDocument {
   public:
@@ -55,6 +64,9 @@ class IniDocument {
     // The stored value (unquoted, cut at a NUL byte), or nothing when absent.
     [[nodiscard]] std::optional<std::string> find(std::string_view section,
                                                   std::string_view key) const;
+    // find() of every key, in one pass over the lines.
+    [[nodiscard]] std::vector<std::optional<std::string>> findAll(
+        std::span<const IniKey> keys) const;
 
     // Replaces the first line of the key in place, or adds it after the last
     // key line of the first section of that name, or appends a new section at
@@ -66,8 +78,11 @@ class IniDocument {
 
   private:
     struct Line {
+        // One section or key line, or a run of other lines (blank, comments,
+        // garbage) joined with their own line endings.
         std::string text;
         std::string eol;  // "\r\n", "\n", or empty on a last line without one
+        IniLineKind kind = IniLineKind::Other;
     };
     void append(std::string text);
 
@@ -90,7 +105,29 @@ class IniDocument {
 // there is none; clamped to the range of int.
 [[nodiscard]] int leadingInt(std::string_view text);
 
-// File access. Paths are UTF-8. A missing or unreadable file reads as empty.
+// What reading a whole file found. Missing: no file (not a problem: the
+// defaults apply). The others but Read leave an empty document.
+enum class IniRead { Missing, Read, TooLarge, Unreadable, Utf16 };
+
+struct IniFile {
+    IniRead state = IniRead::Missing;
+    IniDocument document;
+};
+
+// The file read and parsed once, for any number of lookups.
+[[nodiscard]] IniFile readIniFile(const std::string& file);
+// Why a file that is there gave no values, in a few words ("it is larger
+// than 16 MiB"); empty for Missing and Read.
+[[nodiscard]] std::string iniReadProblem(IniRead state);
+
+// A stored value read as a number (its leading one) or as a text (at most
+// kMaxIniText bytes); the default when the key was absent.
+[[nodiscard]] int iniIntValue(const std::optional<std::string>& stored, int defaultValue);
+[[nodiscard]] std::string iniTextValue(const std::optional<std::string>& stored,
+                                       std::string_view defaultValue);
+
+// File access, one whole read per call. Paths are UTF-8. A missing or
+// unreadable file reads as empty.
 [[nodiscard]] std::optional<std::string> readIniValue(const std::string& file,
                                                       std::string_view section,
                                                       std::string_view key);

@@ -62,24 +62,28 @@ std::uint32_t playPaceMs(const Settings& values) {
     return static_cast<std::uint32_t>(playSpeedInRange(values.PlaySpeed)) * kPlayPaceUnitMs;
 }
 
-Settings readSettings(const CConfig& config) {
+Settings readSettings(const CConfig& config, std::string* problem) {
+    // The file is read and parsed once; every key is looked up in it.
+    const IniFile file = config.readFile();
+    if (problem != nullptr) *problem = iniReadProblem(file.state);
+    std::vector<IniKey> keys;
+    for (const SettingField& field : settingFields()) keys.push_back({field.section, field.key});
+    const std::vector<std::optional<std::string>> stored = file.document.findAll(keys);
     struct Read {
-        const CConfig& config;
-        const SettingField& field;
+        const std::optional<std::string>& stored;
         Settings& values;
-        void operator()(int Settings::*m) const {
-            values.*m = config.readInt(field.section, field.key, values.*m);
-        }
+        void operator()(int Settings::*m) const { values.*m = iniIntValue(stored, values.*m); }
         void operator()(bool Settings::*m) const {
-            values.*m = config.readInt(field.section, field.key, values.*m ? 1 : 0) != 0;
+            values.*m = iniIntValue(stored, values.*m ? 1 : 0) != 0;
         }
         void operator()(std::string Settings::*m) const {
-            values.*m = config.readText(field.section, field.key, values.*m);
+            values.*m = iniTextValue(stored, values.*m);
         }
     };
     Settings values;  // each read falls back to the default it holds
+    std::size_t i = 0;
     for (const SettingField& field : settingFields()) {
-        std::visit(Read{config, field, values}, field.member);
+        std::visit(Read{stored[i++], values}, field.member);
     }
     applyPlaySpeedRange(values);
     applyPlayAgainCorrection(values);
@@ -88,8 +92,16 @@ Settings readSettings(const CConfig& config) {
     return values;
 }
 
-void loadSettings(const std::string& exePath) {
-    settings() = readSettings(CConfig(exePath));
+std::string loadSettings(const std::string& exePath) {
+    std::string problem;
+    settings() = readSettings(CConfig(exePath), &problem);
+    return problem;
+}
+
+std::string settingsNotReadText(const std::string& problem) {
+    // Short enough for the status field; the reason itself comes with the
+    // options dialog's OK and from ardwyn-cli settings.
+    return problem.empty() ? std::string() : std::string("Settings file not read");
 }
 
 void applyPlayAgainCorrection(Settings& values) {

@@ -105,9 +105,16 @@ void applyPlaySpeedRange(Settings& values);
 
 // Reads every key in load order with its default, then applies both
 // corrections. The file is never written.
-[[nodiscard]] Settings readSettings(const CConfig& config);
-// settings() := readSettings of the ini file beside `exePath`.
-void loadSettings(const std::string& exePath);
+// The file is read once. A file that is there but gives no values (larger
+// than the cap, unreadable, UTF-16) leaves every default and says why in
+// `problem`; a missing file is no problem.
+[[nodiscard]] Settings readSettings(const CConfig& config, std::string* problem = nullptr);
+// settings() := readSettings of the ini file beside `exePath`; returns the
+// problem, empty when there is none.
+std::string loadSettings(const std::string& exePath);
+// The status text that tells the user the defaults are in force because the
+// file could not be read ("Settings file not read"); empty for no problem.
+[[nodiscard]] std::string settingsNotReadText(const std::string& problem);
 
 // A limited play time (PlayTime below 6) forces AlwaysPlayAgain on, so that
 // auto-play runs on until the limit expires.

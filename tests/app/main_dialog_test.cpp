@@ -89,6 +89,30 @@ TEST_F(MainDialog, BrokenIniFileGivesTheDefaults) {
     });
 }
 
+// A settings file too large to read: the defaults apply, the status slot
+// below the scores says why, and the options dialog's OK keeps the file (it
+// says it cannot save and stays open).
+TEST_F(MainDialog, ASettingsFileTooLargeToReadIsNamedAndKept) {
+    const std::string huge = "[SPEED]\nPlaySpeed:=5\n" + std::string(kMaxIniFileBytes, '\n');
+    writeIni(huge);
+    runDialog([&] {
+        step([&] {
+            EXPECT_EQ(settings(), Settings{});
+            EXPECT_EQ(dlg().statusText(4), "Settings file not read");
+            user.answerNextModal([](CDialog& options) {
+                options.SendMessage(msg::kCommand, makeWParam(IDOK, kBnClicked), 0);
+                options.SendMessage(msg::kCommand, makeWParam(IDCANCEL, kBnClicked), 0);
+            });
+            ASSERT_TRUE(user.chooseMenuItem(ids::kCmdProgramOptions));
+            ASSERT_EQ(sys.messages().size(), 1u);
+            EXPECT_NE(sys.messages()[0].find("it is larger than 16 MiB, so it is kept as it is"),
+                      std::string::npos)
+                << sys.messages()[0];
+            EXPECT_TRUE(readBytes(iniPath()) == huge);
+        });
+    });
+}
+
 TEST_F(MainDialog, UnusablePlaySpeedStillPacesThePlayTick) {
     openGame();
     showEmptyBoard();

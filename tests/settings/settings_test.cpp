@@ -248,6 +248,57 @@ TEST_F(SettingsFile, FailedSaveKeepsTheValuesStoredBeforeAndSaysWhy) {
     EXPECT_EQ(readSettings(CConfig(exePath())), before);
 }
 
+// A file that is there but gives no values leaves the defaults and says
+// why; a missing file is no problem. A file of the largest size read, almost
+// all empty lines, is read whole: its keys at the end count.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNamedAndGivesTheDefaults) {
+    const std::string keys = "[SPEED]\nPlaySpeed:=5\n";
+    Settings fromKeys;
+    fromKeys.PlaySpeed = 5;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        Settings values;
+        std::string problem;
+    } cases[] = {
+        {"no file", [] {}, Settings{}, ""},
+        {"one byte over 16 MiB",
+         [&] {
+             writeBytes(iniPath(), std::string(kMaxIniFileBytes - keys.size() + 1, '\n') + keys);
+         },
+         Settings{}, "it is larger than 16 MiB"},
+        {"16 MiB of empty lines, then the keys",
+         [&] { writeBytes(iniPath(), std::string(kMaxIniFileBytes - keys.size(), '\n') + keys); },
+         fromKeys, ""},
+        {"a folder of that name", [&] { std::filesystem::create_directory(iniPath()); }, Settings{},
+         "it cannot be read"},
+        {"UTF-16", [&] { writeBytes(iniPath(), std::string("\xFF\xFE[\0S\0", 6) + keys); },
+         Settings{}, "it is in UTF-16"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(iniPath());
+        c.make();
+        std::string problem = "unset";
+        EXPECT_EQ(readSettings(CConfig(exePath()), &problem), c.values) << c.what;
+        EXPECT_EQ(problem, c.problem) << c.what;
+        EXPECT_EQ(loadSettings(exePath()), c.problem) << c.what;
+    }
+    EXPECT_EQ(settingsNotReadText("it cannot be read"), "Settings file not read");
+    EXPECT_EQ(settingsNotReadText(""), "");
+}
+
+// A save never replaces a file too large to read with the defaults.
+TEST_F(SettingsFile, AFileTooLargeToReadIsNeverOverwritten) {
+    const std::string huge = "[SPEED]\nPlaySpeed:=5\n" + std::string(kMaxIniFileBytes, ';');
+    writeBytes(iniPath(), huge);
+    const IniWriteResult result = writeSettings(CConfig(exePath()), Settings{});
+    EXPECT_FALSE(result.stored);
+    EXPECT_EQ(saveFailureText(CConfig(exePath()), result),
+              "The settings could not be saved to " + iniPath() +
+                  ": it is larger than 16 MiB, so it is kept as it is.");
+    EXPECT_TRUE(readBytes(iniPath()) == huge);
+}
+
 TEST_F(SettingsFile, SoundFileWithALineBreakIsLeftOutAndTheRestSaved) {
     // A damaged file can hand back a sound file holding a carriage return.
     writeBytes(iniPath(), "[SOUND]\nSoundFile:=a\rb.wav\r\n");

@@ -140,6 +140,19 @@ TEST_F(CliTest, SettingsPrintsLoadOrderAndSaves) {
     EXPECT_NE(text.find("AlwaysPlayAgain:=1"), std::string::npos);
 }
 
+// A settings file too large to read: the values printed are the defaults,
+// and the command says so and fails.
+TEST_F(CliTest, SettingsSaysWhenTheFileCannotBeRead) {
+    const std::string ini =
+        writeText("Marvolen.ini", "[SPEED]\nPlaySpeed:=5\n" + std::string(16u << 20, '\n'));
+    const CliRun run = runCli("settings --ini " + ini, true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("PlaySpeed=2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(ini + ": it is larger than 16 MiB; the values above are the defaults"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(CliTest, BadArgumentsExitWithTwo) {
     const std::string region = writeImage("region.bmp", regionWithSquare());
     const std::string badBoard = writeText("bad.txt", "1 2 3\n");
