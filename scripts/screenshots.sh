@@ -102,7 +102,7 @@ check_all() {
     else
         fail "the collapsed dialog is $height pixels high"
     fi
-    check_size "$docs/options.png" 327 366
+    check_size "$docs/options.png" 327 389
     check_size "$docs/about.png" 362 253
     # The About box's own face, not whatever was on the screen before it painted.
     local face
