@@ -161,6 +161,19 @@ TEST(PageSettle, PixelsThatKeepChangingUnderASteadyReadingAreMaskedAfterAWhile) 
     EXPECT_TRUE(other.reportUnsettled());
 }
 
+TEST(PageSettle, AStillPageReadingNoCountIsActedOnAfterTheBoundedWait) {
+    PageSettler settler;
+    std::uint32_t t = 0;
+    SettleVerdict last = SettleVerdict::Wait;
+    for (; t <= 2 * kUnsettledReportMs && last == SettleVerdict::Wait; t += kSettleIntervalMs) {
+        PageLook look = pageAt(t);
+        look.labels[1] = {2, 0};  // a notice over the label
+        last = settler.judge(look);
+    }
+    EXPECT_EQ(last, SettleVerdict::Act);
+    EXPECT_GT(t, kUnsettledReportMs);
+}
+
 TEST(PageSettle, APressThatChangesNothingStopsPlayOnTheThirdInARow) {
     PageSettler settler;
     std::uint32_t t = 0;
