@@ -1,6 +1,9 @@
-// One whole screen-reading pass, as `ardwyn-cli analyse` runs it, on captures
-// of every game screen the simulated game draws, with rectangles of them
-// painted over, moved or replaced by arbitrary pixels.
+// One screen-reading pass of the assistant on captures of every game screen
+// the simulated game draws, with rectangles of them painted over, moved or
+// replaced by arbitrary pixels, or on arbitrary pixels of the smallest window
+// taken for the game. Most passes of a running assistant track the area found
+// on the pass before and search near its anchor only; the others sweep one
+// region of the window. Each input runs one such pass, either kind.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -9,10 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "base/random.h"
 #include "board/board_state.h"
 #include "fuzz/fuzz_images.h"
+#include "imaging/primitives.h"
 #include "imaging/template_library.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/capture.h"
@@ -26,7 +31,10 @@ namespace {
 
 using namespace ardwyn;
 
-constexpr int kSearchPasses = 6;
+// The smallest capture of a window taken for the game.
+constexpr Size kSmallestShot{452, 402};
+// Regions swept by the search of an untracked area.
+constexpr int kSearchRegions = 6;
 
 // The browser window's capture of a page, as `ardwyn-cli render` makes it.
 Image renderedCapture(sim::ScreenKind kind) {
@@ -49,6 +57,64 @@ const Image& captureOf(std::size_t index) {
     static std::array<std::optional<Image>, sim::kAllScreenKinds.size()> captures;
     if (!captures[index]) captures[index] = renderedCapture(sim::kAllScreenKinds[index]);
     return *captures[index];
+}
+
+// Where the search finds the page's anchor, in window coordinates.
+Point anchorOf(std::size_t index) {
+    const Point page = sim::defaultScenario(sim::kAllScreenKinds[index]).anchor;
+    return page.translated(sim::SimBrowser::pageOffset().x, sim::SimBrowser::pageOffset().y);
+}
+
+// Arbitrary pixels, from a few colours so that matches are likely.
+Image arbitraryShot(FuzzedDataProvider& input) {
+    Colour palette[4];
+    for (Colour& c : palette) c = fuzz::consumeColour(input);
+    Image shot(kSmallestShot.width, kSmallestShot.height, palette[0]);
+    for (std::int32_t y = 0; y < shot.height() && input.remaining_bytes() > 0; ++y) {
+        for (std::int32_t x = 0; x < shot.width() && input.remaining_bytes() > 0; ++x) {
+            shot.setPixel(x, y, palette[input.ConsumeIntegral<std::uint8_t>() & 3]);
+        }
+    }
+    return shot;
+}
+
+// A desktop whose screen is the shot itself: one window covers it from
+// (0, 0), and a capture of that window is a plain copy of the shot. Composing
+// the screen pixel by pixel, and a new desktop with a window canvas for every
+// input, cost far more than the reading under test. The reading changes
+// nothing on this desktop (its window is no browser: no zoom reset, no
+// resize), so one desktop per window size serves every input.
+class ShotDesktop final : public SimDesktop {
+  public:
+    explicit ShotDesktop(Size size) : size_(size) {
+        setScreenSize(Size{std::max(size.width, 1920), std::max(size.height, 1080)});
+        WindowSpec spec;
+        spec.className = "ArdwynScreenshot";
+        spec.title = "Screenshot";
+        // A capture takes the window's right and bottom edges too.
+        spec.rect = WindowRect::at(Point{0, 0}, Size{size.width - 1, size.height - 1});
+        window_ = createWindow(spec);
+        setForegroundWindow(window_);
+    }
+
+    [[nodiscard]] WindowId window() const { return window_; }
+    void show(Image shot) { shot_ = std::move(shot); }
+
+    [[nodiscard]] Image captureScreen(const Rect& inclusive) const override {
+        if (inclusive == Rect{0, 0, size_.width - 1, size_.height - 1}) return shot_;
+        return cutRegion(shot_, inclusive);
+    }
+
+  private:
+    Size size_;
+    Image shot_;
+    WindowId window_ = kNoWindow;
+};
+
+ShotDesktop& desktopFor(const Image& shot) {
+    static ShotDesktop smallest(kSmallestShot);
+    static ShotDesktop page(Size{captureOf(0).width(), captureOf(0).height()});
+    return shot.width() == kSmallestShot.width ? smallest : page;
 }
 
 // Paints, copies or scribbles over rectangles of the capture.
@@ -93,29 +159,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetBoardState();
 
     Image shot;
+    std::optional<Point> anchor;
     if (input.ConsumeIntegralInRange(0, 7) == 0) {
-        // Arbitrary pixels of a window just large enough to be searched.
-        shot = fuzz::consumeImage(input, 900, 700);
-        if (shot.width() < 452 || shot.height() < 402) return 0;
+        shot = arbitraryShot(input);
     } else {
-        shot = captureOf(
-            input.ConsumeIntegralInRange<std::size_t>(0, sim::kAllScreenKinds.size() - 1));
+        const auto kind =
+            input.ConsumeIntegralInRange<std::size_t>(0, sim::kAllScreenKinds.size() - 1);
+        shot = captureOf(kind);
+        anchor = anchorOf(kind);
         mutate(shot, input);
     }
-
-    SimDesktop desktop;
-    desktop.setScreenSize(Size{std::max(shot.width(), 1920), std::max(shot.height(), 1080)});
-    WindowSpec spec;
-    spec.className = "ArdwynScreenshot";
-    spec.title = "Screenshot";
-    spec.rect = WindowRect::at(Point{0, 0}, Size{shot.width(), shot.height()});
-    const WindowId window = desktop.createWindow(spec);
-    desktop.setCanvas(window, std::move(shot));
-    desktop.setForegroundWindow(window);
+    ShotDesktop& desktop = desktopFor(shot);
+    desktop.show(std::move(shot));
 
     static const TemplateLibrary templates = TemplateLibrary::builtIn();
     GameScreen screen(desktop, templates);
-    for (int i = 0; i < kSearchPasses && !screen.locateGame(); ++i) {
+    SearchState& search = screen.search;
+    if (anchor && input.ConsumeIntegralInRange(0, 7) != 0) {
+        // Tracked: the pass before found the anchor here, or a few pixels off.
+        search.areaTracked = true;
+        search.lastAnchorHit = anchor->translated(input.ConsumeIntegralInRange(-8, 8),
+                                                  input.ConsumeIntegralInRange(-8, 8));
+        search.lastWindowRect = desktop.windowRect(desktop.window());
+        search.lastSearchWindow = desktop.window();
+    } else {
+        // Untracked: this pass sweeps region 1 to 6.
+        search.searchCycle = input.ConsumeIntegralInRange(0, kSearchRegions - 1);
     }
     (void)screen.readScreenState();
     return 0;
