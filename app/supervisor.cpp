@@ -14,6 +14,7 @@
 #include "input/mouse.h"
 #include "platform/primary_button.h"
 #include "resources/ui/resource_ids.h"
+#include "screen/browser_zoom.h"
 #include "screen/own_window_cover.h"
 #include "settings/settings.h"
 
@@ -176,6 +177,8 @@ void CBaseTemplateDlg::onMonitorTick() {
             monitorStep();
         } else if (!screen.hasGameWindow()) {
             setStateText("Game Not Found");
+        } else if (screen.discovery.unmatchedScaleDpi != 0) {
+            setStateText(noOneToOneZoomText(screen.discovery.unmatchedScaleDpi));
         } else if (screen.discovery.zoomResetPending) {
             setStateText("searching for game area");
         } else {

@@ -38,9 +38,22 @@ std::int32_t jitter(std::int32_t from, std::int32_t to) {
 
 MouseInput absoluteMoveInput(const Platform& platform, Point screenPoint) {
     const Size screen = platform.screenSize();
-    return MouseInput{normalise(screenPoint.x, screen.width),
-                      normalise(screenPoint.y, screen.height),
-                      mouse_flags::kMove | mouse_flags::kAbsolute};
+    const WindowRect desk = platform.virtualScreen();
+    if (desk == WindowRect::at({0, 0}, screen)) {
+        return MouseInput{normalise(screenPoint.x, screen.width),
+                          normalise(screenPoint.y, screen.height),
+                          mouse_flags::kMove | mouse_flags::kAbsolute};
+    }
+    // More than one monitor: the range spans the virtual screen from its own
+    // top-left corner, which may lie left of or above the primary screen.
+    const auto offset = [](std::int32_t pixel, std::int32_t origin) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{pixel} - origin, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max()));
+    };
+    return MouseInput{normalise(offset(screenPoint.x, desk.left), desk.width()),
+                      normalise(offset(screenPoint.y, desk.top), desk.height()),
+                      mouse_flags::kMove | mouse_flags::kAbsolute | mouse_flags::kVirtualDesk};
 }
 
 void moveMouseAbsolute(Platform& platform, Point screenPoint) {

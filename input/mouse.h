@@ -15,7 +15,9 @@ namespace ardwyn {
 
 // Normalised 0..65535 coordinates of a screen pixel as the absolute move
 // takes them: (65535.0 / (screen width - 1)) * x, truncated towards zero;
-// likewise y.
+// likewise y. With more than one monitor the range spans the virtual screen
+// instead: (65535.0 / (its width - 1)) * (x - its left), with the
+// virtual-desktop flag.
 [[nodiscard]] MouseInput absoluteMoveInput(const Platform& platform, Point screenPoint);
 
 // Moves the pointer to a screen pixel with one absolute move event.

@@ -26,11 +26,13 @@ inline constexpr std::uint32_t kLeftDown = 0x0002;
 inline constexpr std::uint32_t kLeftUp = 0x0004;
 inline constexpr std::uint32_t kRightDown = 0x0008;
 inline constexpr std::uint32_t kRightUp = 0x0010;
+inline constexpr std::uint32_t kVirtualDesk = 0x4000;
 inline constexpr std::uint32_t kAbsolute = 0x8000;
 }  // namespace mouse_flags
 
 // One synthetic mouse event. For an absolute move dx, dy are normalised to
-// 0..65535 across the primary screen.
+// 0..65535 across the primary screen, or with kVirtualDesk across the
+// virtual screen (every monitor).
 struct MouseInput {
     std::int32_t dx = 0;
     std::int32_t dy = 0;
@@ -50,9 +52,26 @@ inline constexpr std::uint16_t kLeftButton = 0x01;
 inline constexpr std::uint16_t kRightButton = 0x02;
 inline constexpr std::uint16_t kControl = 0x11;
 inline constexpr std::uint16_t kDigit0 = 0x30;
+// The main keyboard's minus and plus (equals) keys: the browser's zoom steps.
+inline constexpr std::uint16_t kMinus = 0xBD;
+inline constexpr std::uint16_t kPlus = 0xBB;
 }  // namespace virtual_keys
 
 enum class PhysicalButton { Left, Right };
+
+// The pixels per inch a monitor runs at when nothing is scaled.
+inline constexpr std::int32_t kUnscaledDpi = 96;
+
+// One monitor of the desktop, in screen pixels of the virtual screen (the
+// primary monitor's top-left corner is (0, 0); others may lie at negative
+// coordinates).
+struct MonitorInfo {
+    WindowRect rect;                  // the whole monitor
+    WindowRect workArea;              // without the task bar and docked tool bars
+    std::int32_t dpi = kUnscaledDpi;  // its scale: 96 is 100%, 144 is 150%
+    bool primary = false;
+    friend bool operator==(const MonitorInfo&, const MonitorInfo&) = default;
+};
 
 class Platform {
   public:
@@ -94,6 +113,11 @@ class Platform {
     // The work area (the screen less the task bars) of the monitor that holds
     // most of `rect`, or of the monitor nearest to it when none does.
     [[nodiscard]] virtual WindowRect workArea(const WindowRect& rect) const = 0;
+    // The rectangle that holds every monitor; the primary screen's rectangle
+    // when there is one monitor.
+    [[nodiscard]] virtual WindowRect virtualScreen() const = 0;
+    // The monitor that shows most of the window, or the nearest one to it.
+    [[nodiscard]] virtual MonitorInfo monitorOf(WindowId window) const = 0;
     // Whether the system swaps the left and right mouse buttons.
     [[nodiscard]] virtual bool mouseButtonsSwapped() const = 0;
     // Asynchronous state of a physical button: true while it is held down.

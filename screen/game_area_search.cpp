@@ -89,6 +89,13 @@ bool GameScreen::locateGame() {
     if (gameWindow != s.lastSearchWindow) s.areaTracked = false;
     s.lastSearchWindow = gameWindow;
     normaliseBrowser();
+    // On a monitor whose scale no zoom can match, no template can match
+    // either: nothing is searched, so nothing is ever clicked there.
+    if (discovery.unmatchedScaleDpi != 0) {
+        anchor = Point{0, 0};
+        s.areaTracked = false;
+        return false;
+    }
 
     s.searchCycle = s.searchCycle + 1;
     if (s.searchCycle > kLastUntrackedCycle) s.searchCycle = 1;

@@ -38,6 +38,12 @@ struct DiscoveryState {
     std::uint32_t zoomResetArmTime = 0;
     bool homeIconSeen = false;
     Point homeIconPoint{};
+    // The dpi of the monitor the browser was last zoomed for; 0 until the
+    // zoom of the chosen window has been set.
+    std::int32_t zoomedForDpi = 0;
+    // Set to the monitor's dpi when its scale has no one-to-one zoom: the
+    // game area is not searched for there.
+    std::int32_t unmatchedScaleDpi = 0;
 };
 
 // Game-area search and screen-reading state carried from pass to pass.
@@ -134,6 +140,8 @@ class GameScreen {
     // --- Game window discovery ----------------------------------------------
     bool findGameWindow();
     void normaliseBrowser();
+    // Arms the zoom of the browser for a newly chosen window or monitor.
+    void armZoom(std::uint32_t now);
     [[nodiscard]] bool isGameWindowForeground() const;
     void bringGameWindowToFront();
 

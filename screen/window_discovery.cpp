@@ -1,13 +1,15 @@
 // Game window discovery: which top-level window is looked at on a pass, and
-// putting the browser into the state the templates were taken in (zoom
-// 100%, an 848-pixel-wide page area).
+// putting the browser into the state the templates were taken in (one page
+// pixel on one screen pixel, an 848-pixel-wide page area).
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "screen/browser_zoom.h"
 #include "screen/game_screen.h"
 #include "screen/window_queries.h"
 
@@ -55,10 +57,17 @@ bool takesPageResize(const Platform& platform, WindowId window, std::string_view
     return contains(className, kChromiumFrame) || isAppFrameBrowser(platform, window, className);
 }
 
-void sendZoomReset(Platform& platform) {
+// Ctrl+0, then as many Ctrl+minus (steps < 0) or Ctrl+plus presses as the
+// steps say, all with Control held down once.
+void sendZoom(Platform& platform, int steps) {
     platform.sendKeyInput({virtual_keys::kControl, false});
     platform.sendKeyInput({virtual_keys::kDigit0, false});
     platform.sendKeyInput({virtual_keys::kDigit0, true});
+    const std::uint16_t step = steps < 0 ? virtual_keys::kMinus : virtual_keys::kPlus;
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) {
+        platform.sendKeyInput({step, false});
+        platform.sendKeyInput({step, true});
+    }
     platform.sendKeyInput({virtual_keys::kControl, true});
 }
 
@@ -127,15 +136,27 @@ bool GameScreen::findGameWindow() {
     return gameWindow != kNoWindow;
 }
 
+void GameScreen::armZoom(std::uint32_t now) {
+    discovery.zoomResetPending = true;
+    discovery.zoomResetArmTime = now;
+    discovery.zoomedForDpi = 0;
+    discovery.unmatchedScaleDpi = 0;
+}
+
 void GameScreen::normaliseBrowser() {
     const std::uint32_t now = platform.tickCount();
-    if (gameWindow != discovery.previousGameWindow) {
-        discovery.zoomResetPending = true;
-        discovery.zoomResetArmTime = now;
-    }
+    if (gameWindow != discovery.previousGameWindow) armZoom(now);
     if (gameWindow == kNoWindow) {
         discovery.previousGameWindow = kNoWindow;
         return;
+    }
+    const std::int32_t dpi = platform.monitorOf(gameWindow).dpi;
+    if (discovery.zoomedForDpi != 0 && dpi != discovery.zoomedForDpi) {
+        // Dragged to a monitor of another scale: the page is drawn at another
+        // size now, so the browser is zoomed and searched anew.
+        armZoom(now);
+        search.areaTracked = false;
+        anchor = Point{0, 0};
     }
 
     // Unsigned difference: correct across the wrap of the tick counter.
@@ -143,8 +164,19 @@ void GameScreen::normaliseBrowser() {
                          now - discovery.zoomResetArmTime >= kZoomResetDelayMs;
     if (zoomDue) {
         discovery.zoomResetPending = false;
+        discovery.zoomedForDpi = dpi;
         const std::string cls = platform.className(gameWindow, kCandidateClassChars);
-        if (takesZoomReset(platform, gameWindow, cls)) sendZoomReset(platform);
+        if (takesZoomReset(platform, gameWindow, cls)) {
+            // Only the Chromium frame is known to step through these levels;
+            // the others get the reset alone.
+            const std::optional<int> steps =
+                contains(cls, kChromiumFrame) ? oneToOneZoomSteps(dpi) : std::optional<int>{0};
+            if (steps) {
+                sendZoom(platform, *steps);
+            } else {
+                discovery.unmatchedScaleDpi = dpi;
+            }
+        }
     } else if (discovery.homeIconSeen && platform.isWindow(gameWindow)) {
         const std::string cls = platform.className(gameWindow, kCandidateClassChars);
         if (takesPageResize(platform, gameWindow, cls)) {

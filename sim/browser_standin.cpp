@@ -182,8 +182,32 @@ void BrowserStandIn::release(Point page, PressButton button) {
     line(text.str());
 }
 
+Point BrowserStandIn::areaToPage(Point area) const {
+    const std::int64_t scale = game_->browser().scaleNumerator();
+    return {static_cast<std::int32_t>(area.x * SimBrowser::kScaleDenominator / scale),
+            static_cast<std::int32_t>(area.y * SimBrowser::kScaleDenominator / scale)};
+}
+
 void BrowserStandIn::zoomReset() {
+    game_->browser().zoomReset();
     line("zoomreset");
+}
+
+void BrowserStandIn::zoomOut() {
+    game_->browser().zoomOut();
+    line("zoomout");
+}
+
+void BrowserStandIn::zoomIn() {
+    game_->browser().zoomIn();
+    line("zoomin");
+}
+
+void BrowserStandIn::setMonitorDpi(std::int32_t dpi) {
+    if (dpi <= 0 || dpi == desktop_.screenDpi().width) return;
+    desktop_.setScreenDpi({dpi, dpi});
+    game_->browser().followScale();
+    line("scale " + std::to_string(dpi));
 }
 
 void BrowserStandIn::resizeFrame(Size outer) {

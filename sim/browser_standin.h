@@ -13,6 +13,8 @@
 //                                  the game's state after a press changed it
 //   board OxA OxA ...              the true board (owner x armies, 1 to 42)
 //   zoomreset                      Ctrl+0 reached the browser
+//   zoomout, zoomin                Ctrl+minus, Ctrl+plus reached it
+//   scale DPI                      the monitor's scale changed
 //   resize W H page=WxH            the frame's new outer size and the page's
 //   end turn=T owned=N score=S     the game is over
 // Portable: the Windows program owns the windows, this owns the game.
@@ -67,7 +69,14 @@ class BrowserStandIn {
     // A real press or release on the page, in page coordinates.
     void press(Point page, PressButton button);
     void release(Point page, PressButton button);
+    // A page-area pixel in page coordinates at the scale and zoom shown.
+    [[nodiscard]] Point areaToPage(Point area) const;
+    // The zoom keys: the page is drawn anew at the new zoom.
     void zoomReset();
+    void zoomOut();
+    void zoomIn();
+    // The monitor showing the frame runs at this dpi (96 is 100%).
+    void setMonitorDpi(std::int32_t dpi);
     // The frame was given a new outer size; the page area follows.
     void resizeFrame(Size outer);
     // Real time went by: the game's clock moves on by `ms` and the other

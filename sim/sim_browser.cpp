@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screen/browser_zoom.h"
 #include "sim/page_painter.h"
 
 namespace ardwyn::sim {
@@ -19,7 +20,7 @@ constexpr Colour kFrameEdge = Colour::fromRgb(120, 124, 132);
 }  // namespace
 
 SimBrowser::SimBrowser(SimDesktop& desktop, const SimBrowserOptions& options)
-    : desktop_(desktop), title_(options.title) {
+    : desktop_(desktop), title_(options.title), zoomLevel_(kDefaultZoomLevel) {
     const Size page{std::max(options.pageSize.width, 1), std::max(options.pageSize.height, 1)};
     open(WindowRect{options.topLeft.x, options.topLeft.y,
                     options.topLeft.x + page.width + 2 * kBrowserBorder,
@@ -49,9 +50,14 @@ void SimBrowser::open(const WindowRect& rect) {
         if (onResized_) onResized_(pageSize());
     });
     desktop_.setMouseCallback(page_, [this](const SimMouseEvent& e) {
-        if (e.down && e.button == ClickButton::Left && onClick_) onClick_(e.point);
+        if (!e.down || e.button != ClickButton::Left || !onClick_) return;
+        const std::int64_t scale = scaleNumerator();
+        onClick_({static_cast<std::int32_t>(e.point.x * kScaleDenominator / scale),
+                  static_cast<std::int32_t>(e.point.y * kScaleDenominator / scale)});
     });
-    if (beforePaint_) installBeforePaint();
+    desktop_.setKeyCallback(frame_, [this](const KeyInput& key) { onKey(key); });
+    shownScale_ = scaleNumerator();
+    installBeforePaint();
 }
 
 void SimBrowser::close() {
@@ -75,7 +81,55 @@ SimBrowser::~SimBrowser() {
 }
 
 Size SimBrowser::pageSize() const {
-    return desktop_.windowRect(page_).size();
+    const Size area = desktop_.windowRect(page_).size();
+    const std::int64_t scale = scaleNumerator();
+    return {static_cast<std::int32_t>(area.width * kScaleDenominator / scale),
+            static_cast<std::int32_t>(area.height * kScaleDenominator / scale)};
+}
+
+std::int32_t SimBrowser::zoomThirds() const {
+    return kZoomLevelThirds[zoomLevel_];
+}
+
+std::int64_t SimBrowser::scaleNumerator() const {
+    const std::int32_t dpi = std::max(desktop_.monitorOf(frame_).dpi, 1);
+    return std::int64_t{dpi} * zoomThirds();
+}
+
+void SimBrowser::onKey(const KeyInput& key) {
+    if (key.virtualKey == virtual_keys::kControl) {
+        controlDown_ = !key.keyUp;
+        return;
+    }
+    if (!controlDown_ || key.keyUp) return;
+    if (key.virtualKey == virtual_keys::kDigit0) zoomReset();
+    if (key.virtualKey == virtual_keys::kMinus) zoomOut();
+    if (key.virtualKey == virtual_keys::kPlus) zoomIn();
+}
+
+void SimBrowser::zoomReset() {
+    setZoomLevel(kDefaultZoomLevel);
+}
+
+void SimBrowser::zoomOut() {
+    if (zoomLevel_ > 0) setZoomLevel(zoomLevel_ - 1);
+}
+
+void SimBrowser::zoomIn() {
+    if (zoomLevel_ + 1 < kZoomLevelThirds.size()) setZoomLevel(zoomLevel_ + 1);
+}
+
+void SimBrowser::setZoomLevel(std::size_t level) {
+    zoomLevel_ = level;
+    followScale();
+}
+
+void SimBrowser::followScale() {
+    if (!isOpen() || scaleNumerator() == shownScale_) return;
+    shownScale_ = scaleNumerator();
+    // The page is laid out anew for its new size in page pixels.
+    showPage(lastPage_);
+    if (onResized_) onResized_(pageSize());
 }
 
 void SimBrowser::layOut() {
@@ -114,18 +168,33 @@ void SimBrowser::setBeforePaintCallback(std::function<void()> beforePaint) {
 }
 
 void SimBrowser::installBeforePaint() {
-    if (!beforePaint_) {
-        desktop_.setPaintCallback(page_, nullptr);
-        return;
-    }
-    desktop_.setPaintCallback(page_, [this](Image&) { beforePaint_(); });
+    desktop_.setPaintCallback(page_, [this](Image&) {
+        followScale();
+        if (beforePaint_) beforePaint_();
+    });
 }
 
 void SimBrowser::showPage(const Image& page) {
     if (!isOpen()) return;
-    const Size size = pageSize();
-    Image canvas(size.width, size.height, colours::white);
-    paste(canvas, page, {0, 0});
+    if (&page != &lastPage_) lastPage_ = page;
+    const Size area = desktop_.windowRect(page_).size();
+    Image canvas(area.width, area.height, colours::white);
+    const std::int64_t scale = scaleNumerator();
+    if (scale == kScaleDenominator) {
+        paste(canvas, page, {0, 0});
+    } else {
+        // Each screen pixel shows the page pixel under its top-left corner.
+        for (std::int32_t y = 0; y < area.height; ++y) {
+            const auto py = static_cast<std::int32_t>(y * kScaleDenominator / scale);
+            if (py >= page.height()) break;
+            Colour* row = canvas.scanline(y);
+            for (std::int32_t x = 0; x < area.width; ++x) {
+                const auto px = static_cast<std::int32_t>(x * kScaleDenominator / scale);
+                if (px >= page.width()) break;
+                row[x] = page.pixel(px, py);
+            }
+        }
+    }
     desktop_.setCanvas(page_, std::move(canvas));
 }
 

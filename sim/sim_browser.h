@@ -5,7 +5,13 @@
 // image. A page coordinate plus pageOffset() is a game-window coordinate.
 // When the frame is resized (by the assistant's page-area correction or a
 // test) the page area follows and the owner is told the new page size.
+//
+// Like Chromium, the browser draws its page at the scale of the monitor it
+// is on times its zoom, and answers Ctrl+0, Ctrl+minus and Ctrl+plus with
+// its zoom levels. Page coordinates are the page's own pixels; at 100% on a
+// monitor at 100% (or any one-to-one pair) they are the page area's pixels.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,6 +50,8 @@ class SimBrowser {
     [[nodiscard]] WindowId pageArea() const { return page_; }
     // The page's top-left pixel in game-window coordinates.
     [[nodiscard]] static constexpr Point pageOffset() { return {kBrowserBorder, kBrowserTopFrame}; }
+    // The page's size in its own pixels: the page area's size at the
+    // current scale and zoom.
     [[nodiscard]] Size pageSize() const;
     [[nodiscard]] static Point pageToWindow(Point p) {
         return p.translated(pageOffset().x, pageOffset().y);
@@ -55,6 +63,21 @@ class SimBrowser {
     // Shows the image in the page area; parts of the area it does not cover
     // stay white, parts of it beyond the area are cut off.
     void showPage(const Image& page);
+
+    // The zoom keys, as the browser in front receives them with Control held.
+    void zoomReset();
+    void zoomOut();
+    void zoomIn();
+    // The zoom level, in thirds of a percent (300 is 100%).
+    [[nodiscard]] std::int32_t zoomThirds() const;
+    // Screen pixels per page pixel, as a fraction: the monitor's dpi times
+    // the zoom, over 96 x 300.
+    [[nodiscard]] std::int64_t scaleNumerator() const;
+    static constexpr std::int64_t kScaleDenominator = 96 * 300;
+    // Draws the page anew when the monitor's scale changed under it (the
+    // frame was moved to another monitor, or the monitor was set to another
+    // scale). Captures do this on their own.
+    void followScale();
 
     // Left-button presses on the page, in page coordinates.
     void setPageClickCallback(PageClick onClick) { onClick_ = std::move(onClick); }
@@ -78,6 +101,8 @@ class SimBrowser {
     void installBeforePaint();
     void layOut();
     void drawFrame();
+    void setZoomLevel(std::size_t level);
+    void onKey(const KeyInput& key);
 
     SimDesktop& desktop_;
     std::string title_;
@@ -88,6 +113,10 @@ class SimBrowser {
     PageResized onResized_;
     std::function<void()> beforePaint_;
     std::function<void()> onReopened_;
+    std::size_t zoomLevel_;
+    bool controlDown_ = false;
+    std::int64_t shownScale_ = kScaleDenominator;
+    Image lastPage_;  // the page as its owner drew it, in page pixels
 };
 
 }  // namespace ardwyn::sim

@@ -5,6 +5,7 @@
 //              [--speed 1..10] [--realism on|off] [--faults F,F..|all|random]
 //              [--strategy standard|strong] [--turns N] [--game-minutes N]
 //              [--settled on|off] [--cover PCT] [--two-step PCT] [--out DIR] [--quiet]
+//              [--second-screen PERCENT[,left]]
 
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ void usage(std::ostream& out) {
            "                  [--strategy standard|strong] [--turns N] [--game-minutes N]\n"
            "                  [--settled on|off] [--cover PCT] [--two-step PCT] [--out DIR]\n"
            "                  [--quiet]\n"
+           "                  [--second-screen PERCENT[,left]]\n"
            "Plays whole games of the simulated site with the assistant, checks every\n"
            "reading pass and every click against the game's truth, and prints a summary.\n"
            "Play speed: 1 is the fastest (a play step every 0.3 s), 10 the slowest (every\n"
@@ -183,6 +185,20 @@ int main(int argc, char** argv) {
                     options.faults.push_back(*kind);
                 }
             }
+        } else if (arg == "--second-screen") {
+            // The browser plays on a second screen at this scale, right of
+            // the primary one or, with ",left", left of it.
+            std::string_view percent = value;
+            constexpr std::string_view kLeft = ",left";
+            options.secondScreenLeft = percent.ends_with(kLeft);
+            if (options.secondScreenLeft) percent.remove_suffix(kLeft.size());
+            if (!parseNumber(percent, 50, 500, n)) {
+                return badOption(
+                    "--second-screen must be 50 to 500 (percent), optionally with "
+                    "',left', not '" +
+                    std::string(value) + "'");
+            }
+            options.secondScreenPercent = static_cast<int>(n);
         } else if (arg == "--out") {
             if (value.empty()) return badOption("--out needs a folder name, not ''");
             options.outputFolder = value;

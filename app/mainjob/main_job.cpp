@@ -58,6 +58,17 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
     if (options.realism) gameOptions.realism = sim::RealismOptions::harder();
     if (options.coverPercent >= 0) gameOptions.realism.coverPercent = options.coverPercent;
     if (options.twoStepPercent >= 0) gameOptions.realism.twoStepPercent = options.twoStepPercent;
+    if (options.secondScreenPercent > 0) {
+        // A laptop panel of 2880 x 1800 pixels, a little higher than the
+        // primary screen, so its rows start at a negative coordinate.
+        const WindowRect primary{0, 0, 2560, 1440};
+        const WindowRect second = options.secondScreenLeft ? WindowRect{-2880, -200, 0, 1600}
+                                                           : WindowRect{2560, -200, 5440, 1600};
+        desk.setMonitors(
+            {{primary, primary, kUnscaledDpi, true},
+             {second, second, options.secondScreenPercent * kUnscaledDpi / 100, false}});
+        gameOptions.browser.topLeft = second.topLeft().translated(60, 40);
+    }
     sim::SimGame game(desk, gameOptions);
     if (options.prepareGame) options.prepareGame(game);
     desk.setForegroundWindow(game.browser().window());

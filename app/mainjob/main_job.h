@@ -59,6 +59,10 @@ struct MainJobOptions {
     // Asked once a virtual second: true ends the run there, as if its last
     // game were over (a signal handler sets what it reads).
     std::function<bool()> stopRequested;
+    // Above 0: a second screen at this scale (percent) beside the primary
+    // one, right of it or left of it, and the browser opens on it.
+    int secondScreenPercent = 0;
+    bool secondScreenLeft = false;
 };
 
 struct Finding {

@@ -59,11 +59,12 @@ Image SimDesktop::captureScreen(const Rect& inclusive) const {
     const auto clampTo = [](std::int64_t v, std::int32_t lo, std::int32_t hi) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, lo, hi));
     };
-    const WindowRect screen{0, 0, screenSize_.width, screenSize_.height};
-    const WindowRect onScreen{clampTo(inclusive.left, 0, screen.right),
-                              clampTo(inclusive.top, 0, screen.bottom),
-                              clampTo(std::int64_t{inclusive.right} + 1, 0, screen.right),
-                              clampTo(std::int64_t{inclusive.bottom} + 1, 0, screen.bottom)};
+    const WindowRect screen = virtualScreen();
+    const WindowRect onScreen{
+        clampTo(inclusive.left, screen.left, screen.right),
+        clampTo(inclusive.top, screen.top, screen.bottom),
+        clampTo(std::int64_t{inclusive.right} + 1, screen.left, screen.right),
+        clampTo(std::int64_t{inclusive.bottom} + 1, screen.top, screen.bottom)};
     if (onScreen.empty()) return out;
 
     for (std::int32_t y = onScreen.top; y < onScreen.bottom; ++y) {
@@ -90,7 +91,7 @@ WindowId SimDesktop::deepestAt(WindowId window, const WindowRect& clip, Point p)
 }
 
 WindowId SimDesktop::windowFromPoint(Point screenPoint) const {
-    const WindowRect screen{0, 0, screenSize_.width, screenSize_.height};
+    const WindowRect screen = virtualScreen();
     for (WindowId top : zOrder_) {
         if (const WindowId hit = deepestAt(top, screen, screenPoint); hit != kNoWindow) return hit;
     }

@@ -116,6 +116,11 @@ class SimDesktop : public Platform {
     // The one monitor's work area; unset, the whole screen.
     void setWorkArea(const WindowRect& area) { workArea_ = area; }
     void setScreenDpi(Size dpi) { screenDpi_ = dpi; }
+    // Monitors, each with its own place and scale. The primary one must lie
+    // at (0, 0) and gives the screen size. Without any set, there is one:
+    // the primary screen at the screen dpi, its work area the whole screen.
+    void setMonitors(std::vector<MonitorInfo> monitors);
+    [[nodiscard]] std::vector<MonitorInfo> monitors() const;
     void setScreenBitsPerPixel(int bits) { screenBits_ = bits; }
 
     // --- Virtual clock (sim_input.cpp) --------------------------------------
@@ -158,6 +163,8 @@ class SimDesktop : public Platform {
         return workArea_.empty() ? WindowRect{0, 0, screenSize_.width, screenSize_.height}
                                  : workArea_;
     }
+    [[nodiscard]] WindowRect virtualScreen() const override;
+    [[nodiscard]] MonitorInfo monitorOf(WindowId window) const override;
     [[nodiscard]] bool mouseButtonsSwapped() const override { return buttonsSwapped_; }
     [[nodiscard]] bool isPhysicalButtonDown(PhysicalButton button) const override;
 
@@ -233,6 +240,7 @@ class SimDesktop : public Platform {
     bool rightDown_ = false;
     Size screenSize_{1920, 1080};
     WindowRect workArea_;
+    std::vector<MonitorInfo> monitors_;  // empty: the primary screen only
     Size screenDpi_{96, 96};
     int screenBits_ = 24;
 

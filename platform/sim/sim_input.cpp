@@ -18,22 +18,42 @@ std::int32_t fromNormalised(std::int32_t v, std::int32_t screenSide) {
     return static_cast<std::int32_t>((clamped * (screenSide - 1) + 32767) / 65535);
 }
 
-std::int32_t clampedAdd(std::int32_t pos, std::int32_t delta, std::int32_t screenSide) {
+std::int32_t clampedAdd(std::int32_t pos, std::int32_t delta, std::int32_t low, std::int32_t high) {
     const std::int64_t moved = std::int64_t{pos} + delta;
     return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(moved, 0, std::max<std::int64_t>(0, screenSide - 1)));
+        std::clamp<std::int64_t>(moved, low, std::max<std::int64_t>(low, high - 1)));
+}
+
+std::int64_t overlapArea(const WindowRect& a, const WindowRect& b) {
+    const std::int64_t w = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
+    const std::int64_t h = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Squared distance from a point to the nearest pixel of a rectangle.
+std::int64_t distanceSquared(const WindowRect& r, Point p) {
+    const std::int64_t dx = p.x < r.left     ? std::int64_t{r.left} - p.x
+                            : p.x >= r.right ? std::int64_t{p.x} - r.right + 1
+                                             : 0;
+    const std::int64_t dy = p.y < r.top       ? std::int64_t{r.top} - p.y
+                            : p.y >= r.bottom ? std::int64_t{p.y} - r.bottom + 1
+                                              : 0;
+    return dx * dx + dy * dy;
 }
 
 }  // namespace
 
 void SimDesktop::sendMouseInput(const MouseInput& input) {
     if ((input.flags & mouse_flags::kMove) != 0) {
+        const WindowRect desk = virtualScreen();
         if ((input.flags & mouse_flags::kAbsolute) != 0) {
-            cursor_ = {fromNormalised(input.dx, screenSize_.width),
-                       fromNormalised(input.dy, screenSize_.height)};
+            const bool wholeDesk = (input.flags & mouse_flags::kVirtualDesk) != 0;
+            const WindowRect span = wholeDesk ? desk : WindowRect::at({0, 0}, screenSize_);
+            cursor_ = {span.left + fromNormalised(input.dx, span.width()),
+                       span.top + fromNormalised(input.dy, span.height())};
         } else {
-            cursor_ = {clampedAdd(cursor_.x, input.dx, screenSize_.width),
-                       clampedAdd(cursor_.y, input.dy, screenSize_.height)};
+            cursor_ = {clampedAdd(cursor_.x, input.dx, desk.left, desk.right),
+                       clampedAdd(cursor_.y, input.dy, desk.top, desk.bottom)};
         }
     }
     RecordedInput event;
@@ -86,6 +106,55 @@ void SimDesktop::sendKeyInput(const KeyInput& input) {
     if (w == nullptr || !w->onKey) return;
     const KeyCallback onKey = w->onKey;
     onKey(input);
+}
+
+void SimDesktop::setMonitors(std::vector<MonitorInfo> monitors) {
+    monitors_ = std::move(monitors);
+    for (const MonitorInfo& m : monitors_) {
+        if (m.primary) screenSize_ = m.rect.size();
+    }
+}
+
+std::vector<MonitorInfo> SimDesktop::monitors() const {
+    if (!monitors_.empty()) return monitors_;
+    const WindowRect screen = WindowRect::at({0, 0}, screenSize_);
+    return {MonitorInfo{screen, screen, screenDpi_.width, true}};
+}
+
+WindowRect SimDesktop::virtualScreen() const {
+    const std::vector<MonitorInfo> all = monitors();
+    WindowRect box = all.front().rect;
+    for (const MonitorInfo& m : all) {
+        box = {std::min(box.left, m.rect.left), std::min(box.top, m.rect.top),
+               std::max(box.right, m.rect.right), std::max(box.bottom, m.rect.bottom)};
+    }
+    return box;
+}
+
+MonitorInfo SimDesktop::monitorOf(WindowId window) const {
+    const std::vector<MonitorInfo> all = monitors();
+    const WindowRect r = windowRect(window);
+    const MonitorInfo* best = &all.front();
+    std::int64_t bestArea = -1;
+    for (const MonitorInfo& m : all) {
+        if (const std::int64_t area = overlapArea(m.rect, r); area > bestArea) {
+            best = &m;
+            bestArea = area;
+        }
+    }
+    if (bestArea > 0) return *best;
+    // Off every monitor: the one nearest the window's centre.
+    const Point centre{static_cast<std::int32_t>((std::int64_t{r.left} + r.right) / 2),
+                       static_cast<std::int32_t>((std::int64_t{r.top} + r.bottom) / 2)};
+    std::int64_t bestDistance = -1;
+    for (const MonitorInfo& m : all) {
+        if (const std::int64_t d = distanceSquared(m.rect, centre);
+            bestDistance < 0 || d < bestDistance) {
+            best = &m;
+            bestDistance = d;
+        }
+    }
+    return *best;
 }
 
 void SimDesktop::setPhysicalButtonDown(PhysicalButton button, bool down) {

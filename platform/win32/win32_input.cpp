@@ -15,15 +15,18 @@ static_assert(mouse_flags::kLeftUp == MOUSEEVENTF_LEFTUP);
 static_assert(mouse_flags::kRightDown == MOUSEEVENTF_RIGHTDOWN);
 static_assert(mouse_flags::kRightUp == MOUSEEVENTF_RIGHTUP);
 static_assert(mouse_flags::kAbsolute == MOUSEEVENTF_ABSOLUTE);
+static_assert(mouse_flags::kVirtualDesk == MOUSEEVENTF_VIRTUALDESK);
 static_assert(virtual_keys::kLeftButton == VK_LBUTTON);
 static_assert(virtual_keys::kRightButton == VK_RBUTTON);
 static_assert(virtual_keys::kControl == VK_CONTROL);
+static_assert(virtual_keys::kMinus == VK_OEM_MINUS);
+static_assert(virtual_keys::kPlus == VK_OEM_PLUS);
 
 namespace {
 
-constexpr std::uint32_t kKnownMouseFlags = mouse_flags::kMove | mouse_flags::kLeftDown |
-                                           mouse_flags::kLeftUp | mouse_flags::kRightDown |
-                                           mouse_flags::kRightUp | mouse_flags::kAbsolute;
+constexpr std::uint32_t kKnownMouseFlags =
+    mouse_flags::kMove | mouse_flags::kLeftDown | mouse_flags::kLeftUp | mouse_flags::kRightDown |
+    mouse_flags::kRightUp | mouse_flags::kAbsolute | mouse_flags::kVirtualDesk;
 
 }  // namespace
 

@@ -32,6 +32,9 @@ class Win32Platform final : public Platform {
     [[nodiscard]] Point cursorPos() const override;
     [[nodiscard]] Size screenSize() const override;
     [[nodiscard]] WindowRect workArea(const WindowRect& rect) const override;
+    // (win32_monitors.cpp)
+    [[nodiscard]] WindowRect virtualScreen() const override;
+    [[nodiscard]] MonitorInfo monitorOf(WindowId window) const override;
     [[nodiscard]] bool mouseButtonsSwapped() const override;
     [[nodiscard]] bool isPhysicalButtonDown(PhysicalButton button) const override;
     [[nodiscard]] std::uint32_t tickCount() const override;

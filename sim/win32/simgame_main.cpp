@@ -5,6 +5,8 @@
 // The window closes like any other; the record file gets one line per event
 // (see sim/browser_standin.h).
 
+#include <windows.h>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,8 +15,25 @@
 #include "sim/scenario_file.h"
 #include "sim/win32/standin_window.h"
 
+namespace {
+
+// Like a Chromium browser: aware of each monitor's scale, so its pixels are
+// the screen's own on every monitor. Older systems get system awareness.
+void becomeDpiAware() {
+    using SetContextCall = BOOL(WINAPI*)(HANDLE);
+    const auto call = reinterpret_cast<SetContextCall>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    if (call != nullptr && call(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))) != FALSE)
+        return;
+    SetProcessDPIAware();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace ardwyn::sim;
+    becomeDpiAware();
     std::string error;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::optional<StandInOptions> options = parseStandInOptions(args, &error);

@@ -52,6 +52,7 @@ StandInWindow::StandInWindow(BrowserStandIn& standIn, Point position, const std:
     page_ =
         CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, page.left, page.top, page.width(),
                         page.height(), frame_, nullptr, GetModuleHandleA(nullptr), this);
+    followMonitorDpi();
     ShowWindow(frame_, SW_SHOW);
     UpdateWindow(frame_);
     SetForegroundWindow(frame_);
@@ -85,11 +86,41 @@ LRESULT CALLBACK StandInWindow::pageProc(HWND hwnd, UINT message, WPARAM wParam,
 }
 
 bool StandInWindow::onKey(WPARAM key) {
-    if (key == '0' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
-        standIn_.zoomReset();
-        return true;
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
+    switch (key) {
+        case '0':
+            standIn_.zoomReset();
+            break;
+        case VK_OEM_MINUS:
+        case VK_SUBTRACT:
+            standIn_.zoomOut();
+            break;
+        case VK_OEM_PLUS:
+        case VK_ADD:
+            standIn_.zoomIn();
+            break;
+        default:
+            return false;
     }
-    return false;
+    refresh();
+    return true;
+}
+
+void StandInWindow::followMonitorDpi() {
+    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+    // Present where the system keeps a scale per monitor; elsewhere the
+    // screen's dpi is every monitor's.
+    const auto call = reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    UINT dpi = call != nullptr ? call(frame_) : 0;
+    if (dpi == 0) {
+        HDC screen = GetDC(nullptr);
+        if (screen != nullptr) {
+            dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
+            ReleaseDC(nullptr, screen);
+        }
+    }
+    if (dpi > 0) standIn_.setMonitorDpi(static_cast<std::int32_t>(dpi));
 }
 
 LRESULT StandInWindow::onFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -111,6 +142,12 @@ LRESULT StandInWindow::onFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         case WM_KEYDOWN:
             if (onKey(wParam)) return 0;
             break;
+        case WM_DPICHANGED:
+            // Moved to a monitor of another scale: the same outer size (the
+            // page follows the scale, not the frame), drawn anew.
+            standIn_.setMonitorDpi(LOWORD(wParam));
+            refresh();
+            return 0;
         case WM_TIMER:
             if (wParam == kClockTimer) {
                 onClockTick();
@@ -139,17 +176,17 @@ LRESULT StandInWindow::onPage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         }
         case WM_LBUTTONDOWN:
-            standIn_.press(pointOf(lParam), PressButton::Left);
+            standIn_.press(standIn_.areaToPage(pointOf(lParam)), PressButton::Left);
             refresh();
             return 0;
         case WM_LBUTTONUP:
-            standIn_.release(pointOf(lParam), PressButton::Left);
+            standIn_.release(standIn_.areaToPage(pointOf(lParam)), PressButton::Left);
             return 0;
         case WM_RBUTTONDOWN:
-            standIn_.press(pointOf(lParam), PressButton::Right);
+            standIn_.press(standIn_.areaToPage(pointOf(lParam)), PressButton::Right);
             return 0;
         case WM_RBUTTONUP:
-            standIn_.release(pointOf(lParam), PressButton::Right);
+            standIn_.release(standIn_.areaToPage(pointOf(lParam)), PressButton::Right);
             return 0;
         case WM_KEYDOWN:
             if (onKey(wParam)) return 0;

@@ -2,7 +2,8 @@
 // The stand-in's windows on the real desktop: a top-level frame of the
 // Chromium browser class with a page-area child of the class that holds a
 // Chromium page, both showing the simulated browser's pixels. Presses and
-// releases on the page, Ctrl+0 and size changes go to the BrowserStandIn.
+// releases on the page, the zoom keys, the monitor's scale and size changes
+// go to the BrowserStandIn.
 
 #include <windows.h>
 
@@ -33,6 +34,8 @@ class StandInWindow {
     void refresh();
     void placePage();
     bool onKey(WPARAM key);
+    // Tells the stand-in the scale of the monitor the frame is on.
+    void followMonitorDpi();
 
     // The game's clock follows the real one, so the other players move.
     void onClockTick();

@@ -73,6 +73,64 @@ TEST(MoveMouseAbsolute, DegenerateScreensAndFarPointsStayDefined) {
     EXPECT_EQ(absoluteMoveInput(desk, {big, -big}).dy, std::numeric_limits<std::int32_t>::min());
 }
 
+// A 2560 x 1440 screen at 150% left of and above a full-HD primary one: the
+// virtual screen runs from (-2560, -360) to (1919, 1079), 4480 x 1440 pixels.
+SimDesktop twoMonitorDesk() {
+    SimDesktop desk;
+    desk.setMonitors({
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96, true},
+        {{-2560, -360, 0, 1080}, {-2560, -360, 0, 1040}, 144, false},
+    });
+    return desk;
+}
+
+TEST(MoveMouseAbsolute, TwoMonitorsNormaliseOverTheWholeVirtualScreen) {
+    SimDesktop desk = twoMonitorDesk();
+    ASSERT_EQ(desk.virtualScreen(), (WindowRect{-2560, -360, 1920, 1080}));
+    constexpr std::uint32_t kFlags =
+        mouse_flags::kMove | mouse_flags::kAbsolute | mouse_flags::kVirtualDesk;
+    struct Case {
+        Point pixel;
+        std::int32_t dx;
+        std::int32_t dy;
+    };
+    const Case cases[] = {
+        {{-2560, -360}, 0, 0},         // the virtual screen's top-left corner
+        {{1919, 1079}, 65534, 65535},  // its far corner
+        {{-2560, 1079}, 0, 65535},     // bottom-left, on the second screen
+        {{1919, -360}, 65534, 0},      // top-right, above the primary screen
+        {{0, 0}, 37456, 16395},        // the primary screen's origin
+        {{-1, -1}, 37442, 16349},      // the pixel before it, on the second screen
+        {{-1280, 360}, 18728, 32790},  // the second screen's middle
+        {{1000, 500}, 52088, 39166},   // inside the primary screen
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(absoluteMoveInput(desk, c.pixel), (MouseInput{c.dx, c.dy, kFlags}))
+            << c.pixel.x << "," << c.pixel.y;
+        moveMouseAbsolute(desk, c.pixel);
+        EXPECT_EQ(desk.cursorPos(), c.pixel);
+    }
+}
+
+TEST(MoveMouseAbsolute, ClicksReachAWindowOnASecondScreenLeftOfThePrimary) {
+    SimDesktop desk = twoMonitorDesk();
+    WindowSpec spec;
+    spec.className = "Chrome_WidgetWin_1";
+    spec.rect = {-2000, -200, -1000, 600};
+    const WindowId w = desk.createWindow(spec);
+    std::vector<Point> presses;
+    desk.setMouseCallback(w, [&](const SimMouseEvent& e) {
+        if (e.down) presses.push_back(e.point);
+    });
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(clickInRect(desk, w, Rect{100, 100, 109, 109}, 0, 0));
+    }
+    ASSERT_EQ(presses.size(), 20u);
+    for (const Point p : presses) {
+        EXPECT_TRUE(p.x >= 100 && p.x < 109 && p.y >= 100 && p.y < 109) << p.x << "," << p.y;
+    }
+}
+
 class ClickTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/sim/sim_desktop.h"
 
@@ -47,6 +48,68 @@ TEST(SimInput, AbsoluteAndRelativeMovesStayOnTheScreen) {
         desk.sendMouseInput(c.in);
         EXPECT_EQ(desk.cursorPos(), c.expected) << c.in.dx << "," << c.in.dy;
     }
+}
+
+// A second screen at 150% right of and above the primary one.
+std::vector<MonitorInfo> twoMonitors() {
+    return {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96, true},
+            {{1920, -300, 3840, 780}, {1920, -300, 3840, 780}, 144, false}};
+}
+
+TEST(SimMonitors, AbsoluteMovesWithoutTheVirtualDeskFlagStayOnThePrimaryScreen) {
+    SimDesktop desk;
+    desk.setMonitors(twoMonitors());
+    struct Case {
+        MouseInput in;
+        Point expected;
+    };
+    const Case cases[] = {
+        {{65535, 65535, kMove | kAbsolute}, {1919, 1079}},
+        {{65535, 0, kMove | kAbsolute | kVirtualDesk}, {3839, -300}},
+        {{0, 65535, kMove | kAbsolute | kVirtualDesk}, {0, 1079}},
+        {{5000, -5000, kMove}, {3839, -300}},  // relative moves stop at the virtual edges
+    };
+    for (const Case& c : cases) {
+        desk.sendMouseInput(c.in);
+        EXPECT_EQ(desk.cursorPos(), c.expected) << c.in.dx << "," << c.in.dy;
+    }
+}
+
+TEST(SimMonitors, AWindowBelongsToTheMonitorShowingMostOfIt) {
+    SimDesktop desk;
+    desk.setMonitors(twoMonitors());
+    struct Case {
+        WindowRect rect;
+        std::int32_t dpi;
+    };
+    const Case cases[] = {
+        {{100, 100, 900, 700}, 96},
+        {{1800, 100, 2600, 700}, 144},   // mostly on the second screen
+        {{1500, 100, 2100, 700}, 96},    // mostly on the primary one
+        {{5000, -200, 5800, 400}, 144},  // off both: the nearest
+        {{-900, 1200, -100, 1800}, 96},
+    };
+    for (const Case& c : cases) {
+        WindowSpec spec;
+        spec.rect = c.rect;
+        const WindowId w = desk.createWindow(spec);
+        EXPECT_EQ(desk.monitorOf(w).dpi, c.dpi) << c.rect.left << "," << c.rect.top;
+    }
+    EXPECT_EQ(desk.screenSize(), (Size{1920, 1080}));
+    EXPECT_EQ(desk.virtualScreen(), (WindowRect{0, -300, 3840, 1080}));
+}
+
+TEST(SimMonitors, TheScreenAndItsHitTestReachTheSecondMonitor) {
+    SimDesktop desk;
+    desk.setMonitors(twoMonitors());
+    WindowSpec spec;
+    spec.rect = {3000, -250, 3100, -150};
+    spec.fill = colours::black;
+    const WindowId w = desk.createWindow(spec);
+    EXPECT_EQ(desk.windowFromPoint({3050, -200}), w);
+    const Image shot = desk.captureScreen(Rect{2990, -260, 3009, -241});
+    EXPECT_EQ(shot.pixel(19, 19), colours::black);
+    EXPECT_NE(shot.pixel(0, 0), colours::black);
 }
 
 TEST(SimInput, RecordsEveryEventWithTimeAndPointer) {

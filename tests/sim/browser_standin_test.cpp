@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "board/label_geometry.h"
+#include "imaging/primitives.h"
 #include "sim/browser_standin.h"
 
 namespace ardwyn::sim {
@@ -144,6 +145,49 @@ TEST(BrowserStandIn, PageFollowsTheFrameAndResizesAreRecorded) {
     standIn.resizeFrame({0, 0});
     const WindowRect least = standIn.pageRect();
     EXPECT_EQ(least.size(), (Size{1, 1}));
+}
+
+// A crop of the page area's pixels, for comparing what two stand-ins show.
+Image pageArea(const BrowserStandIn& s) {
+    return cutRegion(s.framePixels(), s.pageRect().inclusive());
+}
+
+TEST(StandInScale, AtEachScaleTheZoomKeysFindTheOneToOnePage) {
+    std::ostringstream plainRecord;
+    BrowserStandIn plain(StandInOptions{}, std::nullopt, &plainRecord);
+    const Image expected = pageArea(plain);
+    struct Case {
+        std::int32_t dpi;
+        int zoomOuts;
+        Size pageBefore;  // the page's own size at 100% zoom
+    };
+    const Case cases[] = {{120, 2, {678, 480}}, {144, 4, {565, 400}}, {288, 6, {282, 200}}};
+    for (const Case& c : cases) {
+        std::ostringstream record;
+        BrowserStandIn standIn(StandInOptions{}, std::nullopt, &record);
+        standIn.setMonitorDpi(c.dpi);
+        EXPECT_EQ(standIn.game().scenario().pageSize, c.pageBefore) << c.dpi;
+        EXPECT_NE(pageArea(standIn), expected) << c.dpi;
+        standIn.zoomReset();
+        for (int i = 0; i < c.zoomOuts; ++i) standIn.zoomOut();
+        EXPECT_EQ(standIn.game().scenario().pageSize, (Size{848, 600})) << c.dpi;
+        EXPECT_TRUE(pageArea(standIn) == expected) << c.dpi;
+        EXPECT_EQ(standIn.areaToPage({400, 300}), (Point{400, 300})) << c.dpi;
+        // One step further is no longer one-to-one.
+        standIn.zoomIn();
+        EXPECT_NE(standIn.areaToPage({400, 300}), (Point{400, 300})) << c.dpi;
+        EXPECT_EQ(lines(record.str()).back(), "zoomin");
+    }
+}
+
+TEST(StandInScale, ZoomStopsAtTheOuterLevels) {
+    BrowserStandIn standIn(StandInOptions{}, std::nullopt, nullptr);
+    for (int i = 0; i < 20; ++i) standIn.zoomOut();
+    EXPECT_EQ(standIn.areaToPage({100, 40}), (Point{400, 160}));  // 25%
+    for (int i = 0; i < 20; ++i) standIn.zoomIn();
+    EXPECT_EQ(standIn.areaToPage({100, 40}), (Point{20, 8}));  // 500%
+    standIn.zoomReset();
+    EXPECT_EQ(standIn.areaToPage({100, 40}), (Point{100, 40}));
 }
 
 }  // namespace
