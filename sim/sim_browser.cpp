@@ -129,6 +129,7 @@ void SimBrowser::followScale() {
     shownScale_ = scaleNumerator();
     // The page is laid out anew for its new size in page pixels.
     showPage(lastPage_);
+    if (onScaleChanged_) onScaleChanged_();
     if (onResized_) onResized_(pageSize());
 }
 

@@ -82,6 +82,12 @@ class SimBrowser {
     // Left-button presses on the page, in page coordinates.
     void setPageClickCallback(PageClick onClick) { onClick_ = std::move(onClick); }
     void setPageResizedCallback(PageResized onResized) { onResized_ = std::move(onResized); }
+    // Called when the scale or zoom changed, before the page-resized
+    // callback: the page shown until its owner draws it anew is laid out for
+    // the old size.
+    void setScaleChangedCallback(std::function<void()> onScaleChanged) {
+        onScaleChanged_ = std::move(onScaleChanged);
+    }
     // Called before every capture that shows the page, so the owner can
     // bring the page up to the virtual clock. It must not create, destroy
     // or restack windows.
@@ -113,6 +119,7 @@ class SimBrowser {
     PageResized onResized_;
     std::function<void()> beforePaint_;
     std::function<void()> onReopened_;
+    std::function<void()> onScaleChanged_;
     std::size_t zoomLevel_;
     bool controlDown_ = false;
     std::int64_t shownScale_ = kScaleDenominator;

@@ -33,6 +33,8 @@ SimGame::SimGame(SimDesktop& desktop, const SimGameOptions& options)
         redraw();
     });
     browser_.setReopenedCallback([this] { browser_.showPage(shown_); });
+    // Until the page is drawn for its new size, what shows is no finished page.
+    browser_.setScaleChangedCallback([this] { shownFinished_ = false; });
     // Every capture of the page first catches up with the clock.
     browser_.setBeforePaintCallback([this] {
         update();

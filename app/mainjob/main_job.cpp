@@ -22,6 +22,7 @@ namespace {
 
 // The search sweeps six regions at one per monitor tick.
 constexpr std::uint32_t kSearchMs = 4000;
+constexpr std::uint32_t kZoomMs = 4000;
 
 CBaseTemplateDlg* mainDialog() {
     CWinApp* app = AfxGetApp();
@@ -88,6 +89,10 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
         settings().Strategy = options.strategy;
         settings().SettledPage = options.settledPage ? 1 : 0;
         harness.summary.strategy = settings().Strategy == kStrategyStrong ? "strong" : "standard";
+        // On a scaled screen the browser must be zoomed before its page can
+        // be read, and the zoom waits for it to be in front: the user brings
+        // it there once the assistant is up.
+        if (options.secondScreenPercent > 0) desk.setForegroundWindow(game.browser().window());
         if (!options.quiet) {
             out << "Ardwyn plays " << options.games << (options.games == 1 ? " game" : " games")
                 << " of the simulated site, seed " << options.seed << ": "
@@ -95,7 +100,9 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out) {
                 << std::flush;
         }
     });
-    user.thenWait(kSearchMs);
+    // The zoom is sent 3 seconds after the browser was chosen; the search
+    // sweeps the zoomed page after that.
+    user.thenWait(options.secondScreenPercent > 0 ? kSearchMs + kZoomMs : kSearchMs);
     user.then([&] {
         harness.startPlaying();
         user.click(ui::ids::kAutoPlayButton);

@@ -22,15 +22,6 @@ namespace {
 constexpr std::int64_t kMaxSide = 32767;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 
-// The whole virtual screen (every monitor) in screen coordinates, right and
-// bottom exclusive.
-RECT virtualScreen() {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-            top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
 // A 32-bit top-down DIB section: pixels reachable in memory, rows without padding.
 struct Dib {
     GdiObject<HBITMAP> bitmap;
@@ -77,7 +68,8 @@ Image Win32Platform::captureScreen(const Rect& inclusive) const {
     Image image(w, h, colours::black, screenBits <= 8 ? screenBits : 24);
 
     // Only the part on the screen is copied; the rest stays black.
-    const RECT bounds = virtualScreen();
+    // The whole virtual screen (every monitor), right and bottom exclusive.
+    const WindowRect bounds = virtualScreen();
     const std::int64_t left = std::max<std::int64_t>(inclusive.left, bounds.left);
     const std::int64_t top = std::max<std::int64_t>(inclusive.top, bounds.top);
     const std::int64_t right =

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs ardwyn.exe beside the browser stand-in (simgame.exe) under Wine at one
+# display scale, in a fresh Wine prefix with that log-pixels setting, and
+# reports what the stand-in's record shows: the zoom keys that reached it,
+# the presses and what they hit, the moves played. Saves the dialog's
+# picture as docs/dialog-DPI.png.
+# A developer tool, not part of CI.
+#
+#   scripts/scaling-wine.sh DPI [DISPLAY_NUMBER] [SECONDS_OF_AUTO_PLAY]
+#
+# Needs the mingw build, wine, Xvfb, xdotool and imagemagick. It starts its
+# own X server and Wine prefix in a temporary folder and stops exactly what
+# it started.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dpi="${1:?usage: scaling-wine.sh DPI [DISPLAY_NUMBER] [SECONDS]}"
+display_number="${2:-20}"
+seconds="${3:-90}"
+build=build/mingw
+exe=$build/app/win32/ardwyn.exe
+simgame=$(realpath "$build/sim/win32/simgame.exe")
+[[ -f "$exe" && -f "$simgame" ]] || { echo "scaling: build ardwyn.exe and simgame.exe first" >&2; exit 2; }
+
+work=$(mktemp -d)
+export WINEPREFIX="$work/prefix" DISPLAY=":$display_number" WINEDEBUG=-all
+started=()
+xvfb_pid=""
+cleanup() {
+    local pid
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb "$DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+wineboot -i >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wineserver -w
+wineserver -p
+
+start_in() { # folder program args...
+    local folder=$1
+    shift
+    (cd "$folder" && exec wine "$@") >"$work/wine-$(basename "$2").log" 2>&1 &
+    started+=($!)
+}
+
+record="$work/record.txt"
+start_in "$work" "$simgame" --seed 11 --turns 30 --pos 700,30 --record "$record"
+for _ in $(seq 100); do grep -q '^start ' "$record" 2>/dev/null && break; sleep 0.2; done
+mkdir -p "$work/app"
+cp -r "$(dirname "$exe")"/. "$work/app/"
+start_in "$work/app" ardwyn.exe
+main=""
+for _ in $(seq 300); do
+    main=$(xdotool search --name '^Ardwyn 1.1 - Pogo version$' 2>/dev/null | head -1) && [[ -n "$main" ]] && break
+    sleep 0.2
+done
+[[ -n "$main" ]] || { echo "scaling: no dialog" >&2; exit 1; }
+# The zoom is due 3 s after the browser is chosen and in front.
+xdotool search --name 'Google Chrome' windowactivate 2>/dev/null || true
+sleep 12
+echo "dpi $dpi: zoom keys reached the stand-in: $(grep -E '^(zoomreset|zoomout|zoomin|scale)' "$record" | tr '\n' ' ')"
+mkdir -p docs
+import -window "$main" "docs/dialog-$dpi.png"
+echo "dialog picture: docs/dialog-$dpi.png ($(identify -format '%wx%h' "docs/dialog-$dpi.png"))"
+# AutoPlay: the dialog's button right of Show Hint, at the dialog's scale.
+read -r x y < <(awk -v d="$dpi" 'BEGIN { printf "%d %d\n", 168 * d / 96, 291 * d / 96 }')
+xdotool mousemove --window "$main" "$x" "$y" click 1
+sleep "$seconds"
+import -window "$main" "$work/after.png"
+presses=$(grep -c '^press ' "$record" || true)
+nothing=$(grep -c '^press .* hit=nothing' "$record" || true)
+moves=$(grep -c '^move ' "$record" || true)
+echo "dpi $dpi: $presses presses, $nothing on nothing, $moves game changes in ${seconds} s of auto-play"
+grep -i 'err:' "$work"/wine-*.log | head -5 || true
