@@ -148,11 +148,7 @@ SettleVerdict PageSettler::judge(PageLook look) {
         reference_ = std::move(look);
         return settled(reference_);
     }
-    if (now - reference_.tick < kSettleQuietMs) return wait(now);
-    // A still page that reads as no game can show (a notice over labels)
-    // is waited for a while, then acted on rather than freezing play.
-    const bool waitedLong = waiting_ && now - waitingSince_ >= kUnsettledReportMs;
-    if (!look.plausible() && !waitedLong) return wait(now);
+    if (now - reference_.tick < kSettleQuietMs || !look.plausible()) return wait(now);
     return settled(look);
 }
 

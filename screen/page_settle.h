@@ -42,8 +42,7 @@ inline constexpr std::uint32_t kPressShowMs = 2000;
 // A page whose pixels keep changing while its reading stays the same is
 // acted on after this long; the changing regions are masked from then on.
 inline constexpr std::uint32_t kBlinkGiveUpMs = 1200;
-// A page that keeps changing its reading this long is reported; a still
-// page whose reading the game cannot show is acted on after this long.
+// A page that keeps changing its reading this long is reported.
 inline constexpr std::uint32_t kUnsettledReportMs = 3000;
 // Presses in a row on the same target that change nothing before auto-play stops.
 inline constexpr int kMaxPressesWithoutChange = 3;

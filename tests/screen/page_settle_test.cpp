@@ -161,17 +161,21 @@ TEST(PageSettle, PixelsThatKeepChangingUnderASteadyReadingAreMaskedAfterAWhile) 
     EXPECT_TRUE(other.reportUnsettled());
 }
 
-TEST(PageSettle, AStillPageReadingNoCountIsActedOnAfterTheBoundedWait) {
+// A notice over a label holds still but reads as no game can: the settler
+// never acts on it, however long it stays, and says so after the bounded wait.
+TEST(PageSettle, AStillPageReadingNoCountIsNeverActedOnButReported) {
     PageSettler settler;
-    std::uint32_t t = 0;
-    SettleVerdict last = SettleVerdict::Wait;
-    for (; t <= 2 * kUnsettledReportMs && last == SettleVerdict::Wait; t += kSettleIntervalMs) {
+    bool reported = false;
+    for (std::uint32_t t = 0; t <= 3 * kUnsettledReportMs; t += kSettleIntervalMs) {
         PageLook look = pageAt(t);
         look.labels[1] = {2, 0};  // a notice over the label
-        last = settler.judge(look);
+        EXPECT_EQ(settler.judge(look), SettleVerdict::Wait) << t;
+        if (t < kUnsettledReportMs) {
+            EXPECT_FALSE(settler.reportUnsettled()) << t;
+        }
+        reported = settler.reportUnsettled();
     }
-    EXPECT_EQ(last, SettleVerdict::Act);
-    EXPECT_GT(t, kUnsettledReportMs);
+    EXPECT_TRUE(reported);
 }
 
 TEST(PageSettle, APressThatChangesNothingStopsPlayOnTheThirdInARow) {
