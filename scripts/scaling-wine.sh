@@ -47,7 +47,7 @@ wineserver -p
 start_in() { # folder program args...
     local folder=$1
     shift
-    (cd "$folder" && exec wine "$@") >"$work/wine-$(basename "$2").log" 2>&1 &
+    (cd "$folder" && exec wine "$@") >"$work/wine-$(basename "$1").log" 2>&1 &
     started+=($!)
 }
 
