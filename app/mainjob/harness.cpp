@@ -306,9 +306,9 @@ void Harness::recordTurn(const GameMoment& m) {
     r.turn = m.turn;
     r.you = m.you;
     for (const sim::TerritoryLook& t : m.territories) {
-        if (t.owner < 1 || t.owner > 5) continue;
-        ++r.territories[static_cast<std::size_t>(t.owner - 1)];
-        r.armies[static_cast<std::size_t>(t.owner - 1)] += t.armies;
+        if (t.owner < 0 || t.owner > 5) continue;
+        ++r.territories[static_cast<std::size_t>(t.owner)];
+        r.armies[static_cast<std::size_t>(t.owner)] += t.armies;
     }
     std::vector<TurnRecord>& h = summary.history;
     if (!h.empty() && h.back().game == r.game && h.back().turn == r.turn) {
@@ -386,11 +386,12 @@ void Harness::showProgress() {
                         : m.stage == sim::GameStage::Over  ? "game over"
                                                            : "site pages");
     // The site's own pages show no game of the assistant's.
-    for (int c = 1; c <= 5 && m.stage != sim::GameStage::Lobby; ++c) {
-        if (held[static_cast<std::size_t>(c)] == 0) continue;
-        line += " | " + std::string(colourName(c)) + (c == m.you ? " (you) " : " ") +
-                std::to_string(held[static_cast<std::size_t>(c)]) + "/" +
-                std::to_string(armies[static_cast<std::size_t>(c)]);
+    // The grey sixth seat (colour 0) comes last, as it sits last at the table.
+    for (const int c : {1, 2, 3, 4, 5, 0}) {
+        if (m.stage == sim::GameStage::Lobby || held[static_cast<std::size_t>(c)] == 0) continue;
+        line += " | " + std::string(c == 0 ? "Grey" : colourName(c)) +
+                (c == m.you ? " (you) " : " ") + std::to_string(held[static_cast<std::size_t>(c)]) +
+                "/" + std::to_string(armies[static_cast<std::size_t>(c)]);
     }
     if (line == lastLine_) return;
     lastLine_ = line;

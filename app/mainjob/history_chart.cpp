@@ -8,9 +8,13 @@ namespace ardwyn {
 
 namespace {
 
-constexpr const char* kPlayerNames[] = {"Blue", "Red", "Yellow", "Purple", "Green"};
-constexpr const char* kPlayerInk[] = {"#1f4fd1", "#d12a1f", "#c9a400", "#7b2fbf", "#1f9d3a"};
-constexpr int kColours = 5;
+// By seat colour: 0 the grey sixth seat, 1 Blue .. 5 Green.
+constexpr const char* kPlayerNames[] = {"Grey", "Blue", "Red", "Yellow", "Purple", "Green"};
+constexpr const char* kPlayerInk[] = {"#8a8a8a", "#1f4fd1", "#d12a1f",
+                                      "#c9a400", "#7b2fbf", "#1f9d3a"};
+constexpr int kColours = 6;
+// Legend and drawing order: the five colours, then the grey seat.
+constexpr int kSeatOrder[] = {1, 2, 3, 4, 5, 0};
 
 constexpr int kWidth = 760;
 constexpr int kHeight = 330;
@@ -50,7 +54,7 @@ void panel(std::ostringstream& svg, const std::vector<TurnRecord>& turns) {
             maxArmies = std::max(maxArmies, r.armies[i]);
         }
     }
-    if (you >= 1 && you <= kColours) present[you - 1] = true;
+    if (you >= 1 && you < kColours) present[you] = true;
     const int armyStep = tickStep(maxArmies);
     const int armyTop = (maxArmies + armyStep - 1) / armyStep * armyStep;
     const double plotW = kWidth - kLeft - kRight;
@@ -68,13 +72,13 @@ void panel(std::ostringstream& svg, const std::vector<TurnRecord>& turns) {
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\" stroke=\"#ccc\"/>";
     svg << "<text x=\"" << kLeft << "\" y=\"20\" font-size=\"14\" font-weight=\"bold\">Game "
         << game;
-    if (you >= 1 && you <= kColours) svg << ": you played " << kPlayerNames[you - 1];
+    if (you >= 1 && you < kColours) svg << ": you played " << kPlayerNames[you];
     svg << "</text>";
     // Legend: the colours, then the two line styles.
     int lx = kLeft;
-    for (int c = 0; c < kColours; ++c) {
+    for (const int c : kSeatOrder) {
         if (!present[c]) continue;
-        const bool mine = c + 1 == you;
+        const bool mine = c == you;
         svg << "<line x1=\"" << lx << "\" y1=\"38\" x2=\"" << lx + 18 << "\" y2=\"38\" stroke=\""
             << kPlayerInk[c] << "\" stroke-width=\"" << (mine ? 4 : 2) << "\"/>"
             << "<text x=\"" << lx + 22 << "\" y=\"42\"" << (mine ? " font-weight=\"bold\"" : "")
@@ -115,8 +119,8 @@ void panel(std::ostringstream& svg, const std::vector<TurnRecord>& turns) {
         << "\" text-anchor=\"middle\">turn</text>";
     // The lines; the assistant's last, on top.
     for (int pass = 0; pass < 2; ++pass) {
-        for (int c = 0; c < kColours; ++c) {
-            const bool mine = c + 1 == you;
+        for (const int c : kSeatOrder) {
+            const bool mine = c == you;
             if (!present[c] || mine != (pass == 1)) continue;
             const auto i = static_cast<std::size_t>(c);
             for (int series = 0; series < 2; ++series) {

@@ -79,8 +79,9 @@ struct TurnRecord {
     int game = 0;
     int turn = 0;
     int you = 0;  // the assistant's colour in that game (1 Blue .. 5 Green), 0 unknown
-    std::array<int, 5> territories{};
-    std::array<int, 5> armies{};
+    // Indexed by the site's seat colour: 1 Blue .. 5 Green, 0 the grey sixth seat.
+    std::array<int, 6> territories{};
+    std::array<int, 6> armies{};
 };
 
 // How one game went for the assistant.

@@ -30,8 +30,8 @@ TurnRecord turnOf(int game, int turn, int you, int blueTerritories, int blueArmi
     r.game = game;
     r.turn = turn;
     r.you = you;
-    r.territories = {blueTerritories, 42 - blueTerritories, 0, 0, 0};
-    r.armies = {blueArmies, 60, 0, 0, 0};
+    r.territories = {0, blueTerritories, 42 - blueTerritories, 0, 0, 0};
+    r.armies = {0, blueArmies, 60, 0, 0, 0};
     return r;
 }
 
@@ -69,6 +69,22 @@ TEST(HistoryChart, OnePanelPerGameWithItsOwnTurnsAndYourLineMarked) {
     for (const char* tick : {">42</text>", ">21</text>", ">60</text>", ">3</text>"})
         EXPECT_NE(first.find(tick), std::string::npos) << tick;
     EXPECT_EQ(second.find(">3</text>"), std::string::npos);
+}
+
+// In a six-player game the sixth seat plays grey; it has its lines and its
+// place in the legend like every other player.
+TEST(HistoryChart, TheGreySixthSeatIsDrawnToo) {
+    TurnRecord r = turnOf(1, 1, 1, 10, 20);
+    r.territories = {7, 10, 7, 6, 6, 6};
+    r.armies = {14, 20, 12, 10, 10, 10};
+    const std::string chart = historyChart({r, [&] {
+                                                TurnRecord next = r;
+                                                next.turn = 2;
+                                                return next;
+                                            }()});
+    EXPECT_NE(chart.find(">Grey</text>"), std::string::npos);
+    EXPECT_NE(chart.find("<title>Grey territories</title>"), std::string::npos);
+    EXPECT_NE(chart.find(">Blue (you)</text>"), std::string::npos);
 }
 
 TEST(HistoryChart, NoTurnSaysSo) {
