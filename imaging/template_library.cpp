@@ -35,7 +35,7 @@ TemplateLibrary TemplateLibrary::builtIn() {
     return library;
 }
 
-const Image* TemplateLibrary::find(int id) const {
+const Image* TemplateLibrary::find(int id) const& {
     const auto it = pictures_.find(id);
     return it == pictures_.end() ? nullptr : &it->second;
 }

@@ -18,8 +18,10 @@ class TemplateLibrary {
     // Every picture compiled into the program.
     [[nodiscard]] static TemplateLibrary builtIn();
 
-    // The picture with this id, or nullptr when there is none.
-    [[nodiscard]] const Image* find(int id) const;
+    // The picture with this id, or nullptr when there is none. The pointer
+    // lives as long as the library, so a temporary library cannot be asked.
+    [[nodiscard]] const Image* find(int id) const&;
+    const Image* find(int id) const&& = delete;
     void set(int id, Image picture);
     [[nodiscard]] std::vector<int> ids() const;
 

@@ -186,7 +186,8 @@ TEST_F(SimCommandTest, ASignalStopsTheRunWithItsSummaryAndReport) {
 // folder: here a templates folder whose board picture matches nothing, so
 // that a program reading it never sees the board and stalls.
 TEST_F(SimCommandTest, TemplatesAreLookedForBesideTheProgramItself) {
-    const Image* board = TemplateLibrary::builtIn().find(template_ids::boardFrame);
+    const TemplateLibrary builtIn = TemplateLibrary::builtIn();
+    const Image* board = builtIn.find(template_ids::boardFrame);
     ASSERT_NE(board, nullptr);
     fs::create_directories(dir_ / "templates");
     ASSERT_TRUE(writeBmp(
