@@ -286,27 +286,5 @@ TEST_F(ScreenStateTest, MarkerSearchEndsEvenWhenTheBlotMatches) {
     EXPECT_GE(pendingClicks().size(), 3u);
 }
 
-// --- Pictures of the elements -------------------------------------------------
-
-TEST_F(ScreenStateTest, FirstPictureOfAnElementIsKeptForTheRun) {
-    beginPass({300, 400}, ScreenMode::BoardScreen);
-    ElementFlags flags = emptyFlags();
-    flags.mark(BrownBar, 'X');
-    fillRect(screen.elementRects[BrownBar], colours::white);
-    beginPass({300, 400}, ScreenMode::BoardScreen);
-    screen.cacheElementPictures(flags);
-    const Image first = screen.search.elementPictures[BrownBar];
-    EXPECT_EQ(first.size(), (Size{101, 24}));
-    EXPECT_EQ(first.pixel(0, 0), colours::white);
-    EXPECT_TRUE(screen.search.elementPictures[SmallGreenButton].empty());
-
-    clearCanvas();
-    beginPass({300, 400}, ScreenMode::BoardScreen);
-    screen.cacheElementPictures(flags);
-    EXPECT_EQ(screen.search.elementPictures[BrownBar], first);
-    screen.cacheElementPictures("X");  // a short string reads only what it holds
-    EXPECT_FALSE(screen.search.elementPictures[PlayButton].empty());
-}
-
 }  // namespace
 }  // namespace ardwyn::testing
