@@ -78,17 +78,20 @@ TEST(Opponents, TablesOfOneStrongKindFinish) {
 }
 
 TEST(Opponents, MixedTablesFinishAndTheStrongerKindsWinMore) {
-    // Random, greedy and planner seats round the table, the order rotated.
-    std::array<int, 3> wins{};
+    // One seat of every kind round the table, the order rotated.
+    std::array<int, kOpponentKinds.size()> wins{};
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         std::vector<OpponentKind> seats(kOpponentKinds.begin(), kOpponentKinds.end());
-        std::rotate(seats.begin(), seats.begin() + seed % 3, seats.end());
+        std::rotate(seats.begin(), seats.begin() + seed % seats.size(), seats.end());
         const Outcome o = playOut(seats, seed);
         ASSERT_FALSE(o.stalled) << "seed " << seed;
         EXPECT_EQ(o.refused, 0);
-        ++wins[static_cast<std::size_t>(seats[static_cast<std::size_t>(o.winner)])];
+        ASSERT_GE(o.winner, 0) << "seed " << seed;
+        ASSERT_LT(static_cast<std::size_t>(o.winner), seats.size()) << "seed " << seed;
+        ++wins.at(static_cast<std::size_t>(seats[static_cast<std::size_t>(o.winner)]));
     }
-    EXPECT_GT(wins[1] + wins[2], wins[0]);
+    const int random = wins[static_cast<std::size_t>(OpponentKind::Random)];
+    EXPECT_GT(12 - random, random);
 }
 
 TEST(Opponents, ASeedReplaysAGame) {
