@@ -14,6 +14,7 @@
 
 #include "board/board.h"
 #include "board/strong_engine.h"
+#include "sim/rules/engine_phase.h"
 #include "sim/rules/opponents.h"
 
 namespace ardwyn {
@@ -27,20 +28,6 @@ struct Position {
     int phase = kPhaseNone;
 };
 
-int phaseOf(rules::Stage stage) {
-    switch (stage) {
-        case rules::Stage::Setup:
-        case rules::Stage::Reinforce:
-            return kPhaseDeploy;
-        case rules::Stage::Attack:
-            return kPhaseAttack;
-        case rules::Stage::Fortify:
-            return kPhaseFortify;
-        default:
-            return kPhaseNone;
-    }
-}
-
 std::vector<Position> gamePositions() {
     std::vector<Position> positions;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
@@ -51,7 +38,7 @@ std::vector<Position> gamePositions() {
         rules::Game game(config);
         rules::Dice decisions(seed + 7);
         for (int step = 0; !game.over() && step < 20000; ++step) {
-            const int phase = phaseOf(game.stage());
+            const int phase = rules::enginePhaseOf(game.stage());
             if (phase != kPhaseNone && step % 3 == 0) {
                 Position p;
                 for (int n = 1; n <= kTerritoryCount; ++n) {

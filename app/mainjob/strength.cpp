@@ -14,6 +14,7 @@
 #include "screen/game_screen.h"
 #include "settings/settings.h"
 #include "sim/game_renderer.h"
+#include "sim/rules/engine_phase.h"
 #include "sim/sim_browser.h"
 
 namespace ardwyn::strength {
@@ -26,20 +27,6 @@ namespace rules = sim::rules;
 // Where the board's anchor lies in the browser's game window.
 Point boardAnchor() {
     return sim::SimBrowser::pageToWindow(sim::defaultAnchor(sim::ScreenKind::Board));
-}
-
-int phaseOf(rules::Stage stage) {
-    switch (stage) {
-        case rules::Stage::Setup:
-        case rules::Stage::Reinforce:
-            return kPhaseDeploy;
-        case rules::Stage::Attack:
-            return kPhaseAttack;
-        case rules::Stage::Fortify:
-            return kPhaseFortify;
-        default:
-            return kPhaseNone;
-    }
 }
 
 int territoryAtPoint(Point p) {
@@ -95,7 +82,7 @@ TerritoryTable tableOf(const rules::Game& game, Point anchor) {
 }
 
 Choice engineChoice(const rules::Game& game, std::uint32_t seed, EngineStrategy strategy) {
-    const int phase = phaseOf(game.stage());
+    const int phase = rules::enginePhaseOf(game.stage());
     if (phase == kPhaseNone) return {};
     return chooseOn(tableOf(game, boardAnchor()), phase, game.colourOf(game.current()), seed,
                     strategy);
@@ -275,7 +262,7 @@ int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::strin
     std::uint32_t step = 0;
     while (compared < positions && !game.over()) {
         ++step;
-        const int phase = phaseOf(game.stage());
+        const int phase = rules::enginePhaseOf(game.stage());
         bool fits = true;
         for (const rules::TerritoryState& t : game.territories())
             fits = fits && sim::armiesFit(t.armies);
