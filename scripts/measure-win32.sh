@@ -24,32 +24,15 @@ simgame=$(realpath "$build/sim/win32/simgame.exe")
     exit 2
 }
 
-work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" DISPLAY=":$display_number" WINEDEBUG=-all
-started=()
-xvfb_pid=""
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wineserver -k 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-wineboot -i >/dev/null 2>&1
+. scripts/lib/wine-env.sh
+trap wine_env_stop EXIT
+wine_env_start "$display_number"
 # Wine draws its own window frames, as for the screenshots.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-wineserver -w
-wineserver -p # one server for both programs, already running when they start
-
+wine_env_unmanaged
+wine_env_ready # one server for both programs, already running when they start
+work=$wine_work
 start_in() { # folder program args...
-    local folder=$1
-    shift
-    (cd "$folder" && exec wine "$@") >/dev/null 2>&1 &
-    started+=($!)
+    wine_start_in "$1" /dev/null "${@:2}"
 }
 
 clock_ticks=$(getconf CLK_TCK)

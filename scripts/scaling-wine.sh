@@ -21,34 +21,15 @@ exe=$build/app/win32/ardwyn.exe
 simgame=$(realpath "$build/sim/win32/simgame.exe")
 [[ -f "$exe" && -f "$simgame" ]] || { echo "scaling: build ardwyn.exe and simgame.exe first" >&2; exit 2; }
 
-work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" DISPLAY=":$display_number" WINEDEBUG=-all
-started=()
-xvfb_pid=""
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wineserver -k 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
-    /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-wineserver -w
-wineserver -p
-
+. scripts/lib/wine-env.sh
+trap wine_env_stop EXIT
+wine_env_start "$display_number" -screen 0 2560x1600x24
+wine_env_unmanaged
+wine_env_log_pixels "$dpi"
+wine_env_ready
+work=$wine_work
 start_in() { # folder program args...
-    local folder=$1
-    shift
-    (cd "$folder" && exec wine "$@") >"$work/wine-$(basename "$1").log" 2>&1 &
-    started+=($!)
+    wine_start_in "$1" "$work/wine-$(basename "$2").log" "${@:2}"
 }
 
 record="$work/record.txt"

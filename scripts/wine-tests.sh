@@ -15,48 +15,22 @@ build=build/mingw
 list=$build/wine-tests.txt
 [ -f "$list" ] || { echo "wine-tests: $list missing: build the mingw preset first" >&2; exit 1; }
 
-display=${ARDWYN_WINE_DISPLAY:-}
-if [ -z "$display" ]; then
-  for n in 80 81 82 83 84 85 86 87 88 89; do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-  done
-fi
+. scripts/lib/wine-env.sh
+display=${ARDWYN_WINE_DISPLAY:-$(wine_free_display 80 89 || true)}
 [ -n "$display" ] || { echo "wine-tests: no free display in 80..89" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  # Our Wine prefix's server only, then our own display.
-  if [ -d "$work/prefix" ]; then WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-
-export DISPLAY=":$display" WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap wine_env_stop EXIT INT TERM
+# No prompts to install Wine's .NET and HTML engines while the prefix boots.
+export WINEDLLOVERRIDES="mscoree,mshtml="
 start=$SECONDS
-wineboot -i >/dev/null 2>&1
-wineserver -w
+wine_env_start "$display"
 # One server for every program: none waits for the previous one's to shut down.
-wineserver -p
+wine_env_ready
 echo "wine prefix ready in $((SECONDS - start)) s on display :$display"
+work=$wine_work
 # From here on only our programs run: Wine's errors are reported, and every
-# heap call checks the block it is given.
+# heap call checks the block it is given (wine_errors lists what they wrote).
 export WINEDEBUG=-all,err+all,warn+heap
-# The lines of Wine's errors and heap warnings (a block freed twice, say) in
-# the logs named. One is Wine's own and no fault of ours: its service manager
-# not answering in time on a busy machine when a system library starts it.
-wine_errors() {
-  grep -hE '^[0-9a-f]+:(err:|warn:heap:)' "$@" 2>/dev/null | grep -v ':err:ole:start_rpcss ' || true
-}
 
 failed=()
 while IFS= read -r exe; do
