@@ -106,6 +106,24 @@ Move chooseFortify(const TerritoryTable& board, std::int32_t own) {
     return result;
 }
 
+// The Strong chooser sends every army it may into a conquered territory,
+// so the stack goes on with the attack: of the conquest panel's stepper it
+// takes the upper button (the most armies) instead of the lowest flagged
+// element (the fewest).
+int strongPanelAnswer(const ElementFlags& flags, int lowest) {
+    const bool stepper = lowest >= LowerTanEdge && lowest <= LowerTanButton;
+    return stepper && flags.seen(UpperTanButton) ? static_cast<int>(UpperTanButton) : lowest;
+}
+
+// Of the conquest panel's markers, the right-most: the most armies.
+Point largestMarker(const std::vector<Point>& markers) {
+    Point best = markers.front();
+    for (const Point p : markers) {
+        if (p.x > best.x) best = p;
+    }
+    return best;
+}
+
 // The answer once no element demands a click: the worker's move, nothing
 // while it still works, else the phase button that shows.
 std::vector<int> answerAfterPass(const ElementFlags& flags, Point first, bool busy) {
@@ -145,16 +163,17 @@ std::vector<int> Engine::think(const ElementFlags& flags) {
     const bool options = s.optionsChanged.exchange(false);
     const bool changed = rethink || flagsChanged || boardChanged || options;
 
+    const bool strong = s.strategy == EngineStrategy::Strong;
     for (int i = PlayButton; i <= kLastDemandingElement; ++i) {
         if (flags.seen(i)) {
             s.lastThinkFlags.clear();
             resetMovePoints();
-            return {i};
+            return {strong ? strongPanelAnswer(flags, i) : i};
         }
     }
 
     if (!s.pendingClicks.empty()) {
-        setMovePoint(0, s.pendingClicks.front());
+        setMovePoint(0, strong ? largestMarker(s.pendingClicks) : s.pendingClicks.front());
         return {MOVE_CODE};
     }
 

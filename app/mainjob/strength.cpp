@@ -16,6 +16,7 @@
 #include "sim/game_renderer.h"
 #include "sim/rules/engine_phase.h"
 #include "sim/sim_browser.h"
+#include "sim/sim_game.h"
 
 namespace ardwyn::strength {
 
@@ -110,14 +111,28 @@ std::string opponentsName(const Opponents& opponents) {
                                         : rules::opponentKindName(opponents.kind));
 }
 
-void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy strategy) {
+int occupyCount(const rules::Conquest& conquest, EngineStrategy strategy, std::uint32_t seed,
+                PanelMemory& memory) {
+    if (strategy == EngineStrategy::Strong) return conquest.most;
+    const int choices = conquest.most - conquest.least + 1;
+    if (choices < 2 || choices > sim::kMaxConquestMarkers) return conquest.least;
+    rules::Dice draw(seed);
+    int pick = draw.below(choices);
+    for (int again = 0; again < 10 && pick == memory.lastMarker; ++again) pick = draw.below(choices);
+    memory.lastMarker = pick;
+    return conquest.least + pick;
+}
+
+void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy strategy,
+                      PanelMemory& memory) {
     switch (game.stage()) {
         case rules::Stage::Setup:
         case rules::Stage::Reinforce: {
-            if (game.stage() == rules::Stage::Reinforce && game.mustTrade()) {
-                const auto set = rules::findSet(game.player(game.current()).cards,
-                                                game.territoryList(game.current()));
-                if (set && game.trade(*set)) return;
+            if (game.stage() == rules::Stage::Reinforce) {
+                while (const auto set = rules::findSet(game.player(game.current()).cards,
+                                                       game.territoryList(game.current()))) {
+                    if (!game.trade(*set)) break;
+                }
             }
             const Choice c = engineChoice(game, seed, strategy);
             if (c.first != 0 && game.place(c.first)) return;
@@ -130,8 +145,10 @@ void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy stra
             break;
         }
         case rules::Stage::Occupy:
-            // All armies but one follow the conquest, as the site moves them.
-            if (game.conquest() && game.occupy(game.conquest()->most)) return;
+            if (game.conquest() &&
+                game.occupy(occupyCount(*game.conquest(), strategy, seed, memory))) {
+                return;
+            }
             break;
         case rules::Stage::Fortify: {
             const Choice c = engineChoice(game, seed, strategy);
@@ -155,6 +172,8 @@ GameOutcome playGame(Contender contender, const Opponents& opponents, int player
     config.seed = seed;
     rules::Game game(config);
     rules::Dice decisions(seed * 2654435761u + 17u);
+    // One memory per seat the assistant plays.
+    std::vector<PanelMemory> panels(static_cast<std::size_t>(players));
     std::uint32_t actions = 0;
     int lastTurn = -1;
     int actionsThisTurn = 0;
@@ -169,9 +188,11 @@ GameOutcome playGame(Contender contender, const Opponents& opponents, int player
             continue;
         }
         if (measured && contender == Contender::Engine) {
-            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), strategy);
+            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), strategy,
+                             panels[static_cast<std::size_t>(seat)]);
         } else if (!measured && opponents.engine) {
-            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), opponents.strategy);
+            playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), opponents.strategy,
+                             panels[static_cast<std::size_t>(game.current())]);
         } else {
             (void)rules::playMove(game, measured ? rules::OpponentKind::Random : opponents.kind,
                                   decisions);

@@ -35,10 +35,25 @@ struct Choice {
 [[nodiscard]] Choice engineChoice(const sim::rules::Game& game, std::uint32_t seed,
                                   EngineStrategy strategy = EngineStrategy::Standard);
 
-// Plays the current seat's next action as the assistant would on the site;
-// refused or missing choices end the stage as the site's phase button would.
-void playEngineAction(sim::rules::Game& game, std::uint32_t seed,
-                      EngineStrategy strategy = EngineStrategy::Standard);
+// What the assistant remembers of the conquest panel between its picks: the
+// marker it took last (-1: none), which the next pick avoids.
+struct PanelMemory {
+    int lastMarker = -1;
+};
+
+// How many armies the assistant moves into a conquest, as the site's panel
+// takes its click: Strong takes the most; Standard takes the fewest from the
+// stepper (the lowest flagged element is its lower edge) and a drawn marker
+// (not the one taken last, ten draws at most) when the panel shows markers.
+[[nodiscard]] int occupyCount(const sim::rules::Conquest& conquest, EngineStrategy strategy,
+                              std::uint32_t seed, PanelMemory& memory);
+
+// Plays the current seat's next action as the assistant would on the site:
+// the site trades every set the user holds as a reinforcement begins, and the
+// conquest panel takes occupyCount's armies. Refused or missing choices end
+// the stage as the site's phase button would.
+void playEngineAction(sim::rules::Game& game, std::uint32_t seed, EngineStrategy strategy,
+                      PanelMemory& memory);
 
 // "standard", "strong".
 [[nodiscard]] std::string_view strategyName(EngineStrategy strategy);
