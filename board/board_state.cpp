@@ -54,6 +54,7 @@ void resetBoardState() {
     s.calendarClock = {};
     s.passSeed = 0;
     s.strategy = EngineStrategy::Standard;
+    s.strongMemory = {};
     s.passStrategy = EngineStrategy::Standard;
     s.workerStarted = {};
     resetMovePoints();

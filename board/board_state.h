@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/point.h"
+#include "board/strong_memory.h"
 #include "board/territory.h"
 
 namespace ardwyn {
@@ -59,6 +60,8 @@ struct BoardState {
     // (fixed before it starts, like its seed).
     EngineStrategy strategy = EngineStrategy::Standard;
     EngineStrategy passStrategy = EngineStrategy::Standard;
+    // The strong chooser's memory, written by the worker during its pass.
+    StrongMemory strongMemory;
     // Called right after a worker was started. A harness on virtual time
     // waits for it here, so the move is ready before the clock moves on.
     std::function<void()> workerStarted;

@@ -223,15 +223,20 @@ Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase) {
 }
 
 Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase,
-                EngineStrategy strategy) {
-    if (strategy == EngineStrategy::Strong) return chooseStrongMove(board, colour, phase);
+                EngineStrategy strategy, StrongMemory* memory) {
+    if (strategy == EngineStrategy::Strong) {
+        StrongMemory fresh;
+        return chooseStrongMove(board, colour, phase, memory != nullptr ? *memory : fresh);
+    }
     return chooseMove(board, colour, phase);
 }
 
 Move Engine::chooseMove() const {
     // Read once: screen reading may rewrite them while this pass runs.
-    const BoardState& s = boardState();
-    return ardwyn::chooseMove(s.workBoard, ownColour(), gamePhase(), s.passStrategy);
+    // The strong chooser's memory is the worker's alone while it runs.
+    BoardState& s = boardState();
+    return ardwyn::chooseMove(s.workBoard, ownColour(), gamePhase(), s.passStrategy,
+                              &s.strongMemory);
 }
 
 int thinkThread(Engine* engine) {

@@ -26,9 +26,10 @@ struct Move {
 // kPhaseFortify) and the user's `colour`. Pure but for fortify's draws from
 // the calling thread's generator; no move without a colour or a phase.
 [[nodiscard]] Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase);
-// The same with the chooser of `strategy`.
+// The same with the chooser of `strategy`; the strong one keeps `memory`
+// (none: an empty one).
 [[nodiscard]] Move chooseMove(const TerritoryTable& board, PlayerColour colour, int phase,
-                              EngineStrategy strategy);
+                              EngineStrategy strategy, StrongMemory* memory = nullptr);
 
 class Engine {
   public:

@@ -25,6 +25,15 @@ std::size_t at(int n) {
     return static_cast<std::size_t>(n);
 }
 
+// The odds a plain territory needs once this turn has earned its card, with
+// several rivals left: only a walk-over is worth the armies.
+constexpr double kOddsAfterCard = 0.95;
+// With several rivals: a territory of the strongest one is worth less (its
+// answer hurts most), one of the weakest more (it answers least and may be
+// next to fall).
+constexpr double kStrongestRival = 0.5;
+constexpr double kWeakestRival = 0.5;
+
 // Territories of each continent that border another continent: the ways in
 // that a holder must guard.
 const std::array<int, kContinents.size()>& entryCounts() {
@@ -52,6 +61,10 @@ struct View {
     std::array<Point, kTerritoryCount + 1> click{};
     std::array<int, kSlots> territories{};
     std::array<int, kSlots> income{};
+    std::array<int, kSlots> total{};  // armies on the board
+    int rivals = 0;                    // other players still on the board
+    int strongest = -1, weakest = -1;  // of them, by armies
+    bool conquered = false;            // this turn has taken a territory
     std::array<std::array<bool, kContinents.size()>, kSlots> holds{};
     int goal = -1;  // the continent to take next
 
@@ -124,6 +137,13 @@ View makeView(const TerritoryTable& board, PlayerColour colour) {
         v.armies[at(n)] = t != nullptr ? std::clamp(t->armies, 1, kMostArmies) : 1;
         v.click[at(n)] = t != nullptr ? t->clickPoint() : Point::none();
         ++v.territories[at(v.owner[at(n)])];
+        v.total[at(v.owner[at(n)])] += v.armies[at(n)];
+    }
+    for (int p = 0; p < kSlots; ++p) {
+        if (p == v.own || v.territories[at(p)] == 0) continue;
+        ++v.rivals;
+        if (v.strongest < 0 || v.total[at(p)] > v.total[at(v.strongest)]) v.strongest = p;
+        if (v.weakest < 0 || v.total[at(p)] < v.total[at(v.weakest)]) v.weakest = p;
     }
     for (int p = 0; p < kSlots; ++p) {
         int income = std::max(3, v.territories[at(p)] / 3);
@@ -172,6 +192,10 @@ double worth(const View& v, int n) {
         w += 6.0;
     } else if (left <= 4) {
         w += 2.0;
+    }
+    if (v.rivals >= 2) {
+        if (holder == v.strongest) w -= kStrongestRival;
+        if (holder == v.weakest) w += kWeakestRival;
     }
     return w;
 }
@@ -224,6 +248,9 @@ Move chooseAttack(const View& v) {
             // A conquest leaves one army behind: a guard of a held
             // continent goes only for more than a plain territory.
             if (guard && w < 3.0) needed += 0.10;
+            // With several rivals one conquest a turn earns the card; after
+            // it the armies stay home unless a prize is at stake.
+            if (v.conquered && v.rivals >= 2 && w < 3.0) needed = std::max(needed, kOddsAfterCard);
             if (odds.capture < needed) continue;
             const double score = odds.capture * w;
             if (score > bestScore) {
@@ -289,18 +316,27 @@ Move chooseFortify(const View& v) {
 
 }  // namespace
 
-Move chooseStrongMove(const TerritoryTable& board, PlayerColour colour, int phase) {
+Move chooseStrongMove(const TerritoryTable& board, PlayerColour colour, int phase,
+                      StrongMemory& memory) {
     if (board.empty() || colour == PlayerColour::None) return {};
     if (phase != kPhaseDeploy && phase != kPhaseAttack && phase != kPhaseFortify) return {};
-    const View view = makeView(board, colour);
+    View view = makeView(board, colour);
+    const int held = view.territories[at(view.own)];
+    view.conquered = memory.ownAtDeploy >= 0 && held > memory.ownAtDeploy;
     switch (phase) {
         case kPhaseDeploy:
+            memory.ownAtDeploy = held;
             return Move{chooseDeploy(view), Point::none()};
         case kPhaseAttack:
             return chooseAttack(view);
         default:
             return chooseFortify(view);
     }
+}
+
+Move chooseStrongMove(const TerritoryTable& board, PlayerColour colour, int phase) {
+    StrongMemory fresh;
+    return chooseStrongMove(board, colour, phase, fresh);
 }
 
 }  // namespace ardwyn

@@ -8,10 +8,12 @@
 // good enough for what the territory is worth (taking the last territory of
 // a continent, breaking another player's continent, finishing a player),
 // and fortifies from the interior toward the most threatened frontier.
-// It keeps no memory between passes: every choice is made from the board
-// alone, so it is sane whenever it is started and after any misread.
+// Its only memory between passes is whether this turn has conquered yet;
+// every other choice is made from the board alone, so it is sane whenever
+// it is started and after any misread.
 
 #include "board/engine.h"
+#include "board/strong_memory.h"
 #include "board/territory.h"
 
 namespace ardwyn {
@@ -19,6 +21,9 @@ namespace ardwyn {
 // The move on `board` for `phase` (kPhaseDeploy, kPhaseAttack, kPhaseFortify)
 // and the user's `colour`; no move without a colour or a phase, and no
 // attack when none is worth its odds.
+[[nodiscard]] Move chooseStrongMove(const TerritoryTable& board, PlayerColour colour, int phase,
+                                    StrongMemory& memory);
+// The same from an empty memory.
 [[nodiscard]] Move chooseStrongMove(const TerritoryTable& board, PlayerColour colour, int phase);
 
 }  // namespace ardwyn

@@ -41,11 +41,18 @@ int territoryAtPoint(Point p) {
 
 // The engine's choice on a table, as its worker makes it.
 Choice chooseOn(const TerritoryTable& table, int phase, int colour, std::uint32_t seed,
-                EngineStrategy strategy) {
+                EngineStrategy strategy, StrongMemory* memory) {
     seedRandom(seed);
-    const Move move = chooseMove(table, static_cast<PlayerColour>(colour), phase, strategy);
+    const Move move =
+        chooseMove(table, static_cast<PlayerColour>(colour), phase, strategy, memory);
     return {territoryAtPoint(move.first), territoryAtPoint(move.second)};
 }
+
+// A strength game still going after this many turns (one player's turn
+// each) counts as a stall: a table of random players rarely ends, and the
+// rules engine's own limit would spend most of a run on such games. Games
+// with any player that plays to win end far sooner.
+constexpr int kStrengthTurnLimit = 1000;
 
 // Per-turn bound on the engine's actions, far above any real turn.
 constexpr int kMaxActionsPerTurn = 5000;
@@ -82,11 +89,12 @@ TerritoryTable tableOf(const rules::Game& game, Point anchor) {
     return table;
 }
 
-Choice engineChoice(const rules::Game& game, std::uint32_t seed, EngineStrategy strategy) {
+Choice engineChoice(const rules::Game& game, std::uint32_t seed, EngineStrategy strategy,
+                    StrongMemory* memory) {
     const int phase = rules::enginePhaseOf(game.stage());
     if (phase == kPhaseNone) return {};
     return chooseOn(tableOf(game, boardAnchor()), phase, game.colourOf(game.current()), seed,
-                    strategy);
+                    strategy, memory);
 }
 
 std::string_view strategyName(EngineStrategy strategy) {
@@ -112,7 +120,7 @@ std::string opponentsName(const Opponents& opponents) {
 }
 
 int occupyCount(const rules::Conquest& conquest, EngineStrategy strategy, std::uint32_t seed,
-                PanelMemory& memory) {
+                SeatMemory& memory) {
     if (strategy == EngineStrategy::Strong) return conquest.most;
     const int choices = conquest.most - conquest.least + 1;
     if (choices < 2 || choices > sim::kMaxConquestMarkers) return conquest.least;
@@ -124,7 +132,7 @@ int occupyCount(const rules::Conquest& conquest, EngineStrategy strategy, std::u
 }
 
 void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy strategy,
-                      PanelMemory& memory) {
+                      SeatMemory& memory) {
     switch (game.stage()) {
         case rules::Stage::Setup:
         case rules::Stage::Reinforce: {
@@ -134,12 +142,12 @@ void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy stra
                     if (!game.trade(*set)) break;
                 }
             }
-            const Choice c = engineChoice(game, seed, strategy);
+            const Choice c = engineChoice(game, seed, strategy, &memory.strong);
             if (c.first != 0 && game.place(c.first)) return;
             break;
         }
         case rules::Stage::Attack: {
-            const Choice c = engineChoice(game, seed, strategy);
+            const Choice c = engineChoice(game, seed, strategy, &memory.strong);
             if (c.first != 0 && c.second != 0 && game.attack(c.first, c.second)) return;
             if (game.endAttack()) return;
             break;
@@ -151,7 +159,7 @@ void playEngineAction(rules::Game& game, std::uint32_t seed, EngineStrategy stra
             }
             break;
         case rules::Stage::Fortify: {
-            const Choice c = engineChoice(game, seed, strategy);
+            const Choice c = engineChoice(game, seed, strategy, &memory.strong);
             if (c.first != 0 && c.second != 0 &&
                 game.fortify(c.first, c.second, game.armies(c.first) - 1)) {
                 return;
@@ -170,10 +178,11 @@ GameOutcome playGame(Contender contender, const Opponents& opponents, int player
     rules::GameConfig config;
     for (int i = 0; i < players; ++i) config.colours.push_back(i < 5 ? i + 1 : 0);
     config.seed = seed;
+    config.safetyTurnLimit = kStrengthTurnLimit;
     rules::Game game(config);
     rules::Dice decisions(seed * 2654435761u + 17u);
     // One memory per seat the assistant plays.
-    std::vector<PanelMemory> panels(static_cast<std::size_t>(players));
+    std::vector<SeatMemory> memories(static_cast<std::size_t>(players));
     std::uint32_t actions = 0;
     int lastTurn = -1;
     int actionsThisTurn = 0;
@@ -189,10 +198,10 @@ GameOutcome playGame(Contender contender, const Opponents& opponents, int player
         }
         if (measured && contender == Contender::Engine) {
             playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), strategy,
-                             panels[static_cast<std::size_t>(seat)]);
+                             memories[static_cast<std::size_t>(seat)]);
         } else if (!measured && opponents.engine) {
             playEngineAction(game, seed ^ (++actions * 0x9e3779b9u), opponents.strategy,
-                             panels[static_cast<std::size_t>(game.current())]);
+                             memories[static_cast<std::size_t>(game.current())]);
         } else {
             (void)rules::playMove(game, measured ? rules::OpponentKind::Random : opponents.kind,
                                   decisions);

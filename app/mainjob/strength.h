@@ -33,12 +33,15 @@ struct Choice {
     friend bool operator==(const Choice&, const Choice&) = default;
 };
 [[nodiscard]] Choice engineChoice(const sim::rules::Game& game, std::uint32_t seed,
-                                  EngineStrategy strategy = EngineStrategy::Standard);
+                                  EngineStrategy strategy = EngineStrategy::Standard,
+                                  StrongMemory* memory = nullptr);
 
-// What the assistant remembers of the conquest panel between its picks: the
-// marker it took last (-1: none), which the next pick avoids.
-struct PanelMemory {
+// What the assistant in one seat remembers between its actions: the
+// conquest panel's marker it took last (-1: none), which the next pick
+// avoids, and the strong chooser's memory.
+struct SeatMemory {
     int lastMarker = -1;
+    StrongMemory strong;
 };
 
 // How many armies the assistant moves into a conquest, as the site's panel
@@ -46,14 +49,14 @@ struct PanelMemory {
 // stepper (the lowest flagged element is its lower edge) and a drawn marker
 // (not the one taken last, ten draws at most) when the panel shows markers.
 [[nodiscard]] int occupyCount(const sim::rules::Conquest& conquest, EngineStrategy strategy,
-                              std::uint32_t seed, PanelMemory& memory);
+                              std::uint32_t seed, SeatMemory& memory);
 
 // Plays the current seat's next action as the assistant would on the site:
 // the site trades every set the user holds as a reinforcement begins, and the
 // conquest panel takes occupyCount's armies. Refused or missing choices end
 // the stage as the site's phase button would.
 void playEngineAction(sim::rules::Game& game, std::uint32_t seed, EngineStrategy strategy,
-                      PanelMemory& memory);
+                      SeatMemory& memory);
 
 // "standard", "strong".
 [[nodiscard]] std::string_view strategyName(EngineStrategy strategy);

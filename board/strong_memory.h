@@ -1,0 +1,15 @@
+#pragma once
+// What the strong chooser remembers between its passes. It never needs it:
+// a chooser started in the middle of a turn, or after a misread, starts
+// from nothing and plays on sanely.
+
+namespace ardwyn {
+
+struct StrongMemory {
+    // Territories the user held on the latest deploy pass (-1: none seen),
+    // so that an attack knows whether this turn has conquered (and so earned
+    // a card) already.
+    int ownAtDeploy = -1;
+};
+
+}  // namespace ardwyn
