@@ -8,6 +8,7 @@
 
 #include "app/mainjob/strength.h"
 #include "board/board_state.h"
+#include "sim/sim_game.h"
 
 namespace ardwyn::testing {
 namespace {
@@ -29,6 +30,32 @@ TEST(Strength, PairedSeedsRotateTheSeatAndEveryGameEnds) {
     EXPECT_EQ(rows[0].floor.games, 6);
     EXPECT_EQ(rows[0].engine.stalls, 0);
     resetBoardState();
+}
+
+// The armies the assistant moves into a conquest, as the site's panel takes
+// its click: Strong the most; Standard the fewest from the stepper (one
+// choice, or more than the panel has markers for), else a drawn marker that
+// is not the one taken last.
+TEST(Strength, OccupyFollowsThePanelsClick) {
+    const rules::Conquest oneChoice{1, 2, 3, 3};
+    const rules::Conquest fourChoices{1, 2, 3, 6};
+    const rules::Conquest stepper{1, 2, 3, 3 + sim::kMaxConquestMarkers};
+    strength::SeatMemory memory;
+    for (const rules::Conquest& c : {oneChoice, fourChoices, stepper})
+        EXPECT_EQ(strength::occupyCount(c, EngineStrategy::Strong, 5, memory), c.most);
+    EXPECT_EQ(strength::occupyCount(oneChoice, EngineStrategy::Standard, 5, memory), 3);
+    EXPECT_EQ(strength::occupyCount(stepper, EngineStrategy::Standard, 5, memory), 3);
+    bool counts[4] = {};
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        const int before = memory.lastMarker;
+        const int n = strength::occupyCount(fourChoices, EngineStrategy::Standard, seed, memory);
+        ASSERT_GE(n, 3);
+        ASSERT_LE(n, 6);
+        EXPECT_NE(n - 3, before);
+        EXPECT_EQ(memory.lastMarker, n - 3);
+        counts[n - 3] = true;
+    }
+    for (const bool seen : counts) EXPECT_TRUE(seen);
 }
 
 TEST(Strength, WinShareIntervalsFollowWilson) {

@@ -180,6 +180,31 @@ TEST_F(Think, PendingClicksComeBeforeAnyBoardMove) {
     EXPECT_EQ(movePoint(0), Point::none());
 }
 
+// The conquest panel: the standard engine clicks its lowest flagged element
+// (the stepper's lower edge, the fewest armies) and the first pending click;
+// the strong one sends the most, the upper button or the right-most marker.
+TEST_F(Think, StrongSendsTheMostArmiesIntoAConquest) {
+    struct Case {
+        EngineStrategy strategy;
+        int stepperAnswer;
+        Point markerAnswer;
+    };
+    for (const Case& c : {Case{EngineStrategy::Standard, LowerTanEdge, {130, 60}},
+                          Case{EngineStrategy::Strong, UpperTanButton, {210, 60}}}) {
+        setEngineStrategy(c.strategy);
+        EXPECT_EQ(engine.think(flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton,
+                                          UpperTanButton, 23})),
+                  Codes{c.stepperAnswer});
+        pendingClicks() = {{130, 60}, {210, 60}, {86, 60}};
+        EXPECT_EQ(engine.think(flagsWith({23})), Codes{MOVE_CODE});
+        EXPECT_EQ(movePoint(0), c.markerAnswer);
+        pendingClicks().clear();
+    }
+    // Elements other than the stepper are answered as ever.
+    setEngineStrategy(EngineStrategy::Strong);
+    EXPECT_EQ(engine.think(flagsWith({7, UpperTanButton})), Codes{7});
+}
+
 // After a pass found 12 -> 13, 13 turns Blue: a new pass would find nothing,
 // but an owner change alone is not a change, so the old move keeps coming.
 // Each trigger makes the next call think again.

@@ -99,6 +99,43 @@ TEST(StrongEngine, ClearPositions) {
     }
 }
 
+// With several rivals the strong chooser takes one territory a turn for the
+// card, then attacks only for a walk-over or a prize. Blue's 5 (6 armies)
+// faces Red's three-army territories at good odds; whether this turn has
+// conquered yet it knows from its memory of the deploy pass.
+TEST(StrongEngine, AfterTheTurnsCardOnlyWalkOversAndPrizes) {
+    constexpr PlayerColour G = PlayerColour::Green;
+    // Red fills the board; Yellow and Green keep two rivals in play.
+    const std::vector<Placement> rivals = {{30, Y, 3}, {31, Y, 3}, {20, G, 3}, {21, G, 3}};
+    auto board = [&](std::vector<Placement> mine) {
+        mine.insert(mine.end(), rivals.begin(), rivals.end());
+        return makeBoard(R, 3, mine);
+    };
+    const TerritoryTable atDeploy = board({{5, B, 6}, {12, B, 1}});
+    // A territory more than at the deploy pass: this turn has its card.
+    const TerritoryTable plain = board({{5, B, 6}, {12, B, 1}, {13, B, 1}});
+    const TerritoryTable walkOver = board({{5, B, 30}, {12, B, 1}, {13, B, 1}});
+    struct Case {
+        const char* name;
+        bool deployedFirst;
+        const TerritoryTable* attackOn;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"no memory: the first conquest of the turn", false, &plain, true},
+        {"card earned: a plain territory at good odds waits", true, &plain, false},
+        {"card earned: a walk-over still goes", true, &walkOver, true},
+        {"no conquest yet this turn", true, &atDeploy, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrongMemory memory;
+        if (c.deployedFirst) (void)chooseStrongMove(atDeploy, B, kPhaseDeploy, memory);
+        const Move move = chooseStrongMove(*c.attackOn, B, kPhaseAttack, memory);
+        EXPECT_EQ(!move.first.isNone(), c.attacks);
+    }
+}
+
 TEST(StrongEngine, SaneOnMisreadBoards) {
     // Counts of 0, negative or absurd, unknown owners: some legal answer or
     // none, and only ever own territories as sources.
