@@ -61,7 +61,7 @@ struct View {
     std::array<Point, kTerritoryCount + 1> click{};
     std::array<int, kSlots> territories{};
     std::array<int, kSlots> income{};
-    std::array<int, kSlots> total{};  // armies on the board
+    std::array<int, kSlots> total{};   // armies on the board
     int rivals = 0;                    // other players still on the board
     int strongest = -1, weakest = -1;  // of them, by armies
     bool conquered = false;            // this turn has taken a territory

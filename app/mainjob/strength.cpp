@@ -43,8 +43,7 @@ int territoryAtPoint(Point p) {
 Choice chooseOn(const TerritoryTable& table, int phase, int colour, std::uint32_t seed,
                 EngineStrategy strategy, StrongMemory* memory) {
     seedRandom(seed);
-    const Move move =
-        chooseMove(table, static_cast<PlayerColour>(colour), phase, strategy, memory);
+    const Move move = chooseMove(table, static_cast<PlayerColour>(colour), phase, strategy, memory);
     return {territoryAtPoint(move.first), territoryAtPoint(move.second)};
 }
 
@@ -126,7 +125,8 @@ int occupyCount(const rules::Conquest& conquest, EngineStrategy strategy, std::u
     if (choices < 2 || choices > sim::kMaxConquestMarkers) return conquest.least;
     rules::Dice draw(seed);
     int pick = draw.below(choices);
-    for (int again = 0; again < 10 && pick == memory.lastMarker; ++again) pick = draw.below(choices);
+    for (int again = 0; again < 10 && pick == memory.lastMarker; ++again)
+        pick = draw.below(choices);
     memory.lastMarker = pick;
     return conquest.least + pick;
 }

@@ -192,8 +192,8 @@ TEST_F(Think, StrongSendsTheMostArmiesIntoAConquest) {
     for (const Case& c : {Case{EngineStrategy::Standard, LowerTanEdge, {130, 60}},
                           Case{EngineStrategy::Strong, UpperTanButton, {210, 60}}}) {
         setEngineStrategy(c.strategy);
-        EXPECT_EQ(engine.think(flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton,
-                                          UpperTanButton, 23})),
+        EXPECT_EQ(engine.think(
+                      flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton, UpperTanButton, 23})),
                   Codes{c.stepperAnswer});
         pendingClicks() = {{130, 60}, {210, 60}, {86, 60}};
         EXPECT_EQ(engine.think(flagsWith({23})), Codes{MOVE_CODE});
