@@ -52,15 +52,21 @@ done <"$list"
 # after the game's end), a press on a territory the game did not act on (the
 # board was misread), a stall, the assistant dying, or a game that does not
 # end in time.
+# end_to_end NAME [INI_TEXT [SIMGAME_OPTION...]]: the run's folder, the
+# assistant's settings file (empty: none, the defaults) and the stand-in's
+# extra options.
 simgame=$(find "$build" -name simgame.exe -print -quit)
 ardwyn=$(find "$build" -name ardwyn.exe -print -quit)
 end_to_end() {
-  local e2e="$work/e2e" record="$work/e2e/record.txt"
+  local name=$1 ini=${2:-}
+  shift $(($# < 2 ? $# : 2))
+  local e2e="$work/$name" record="$work/$name/record.txt"
   mkdir -p "$e2e/app"
   cp "$ardwyn" "$e2e/app/"
   for extra in Register.dll help; do
     [ -e "$(dirname "$ardwyn")/$extra" ] && cp -r "$(dirname "$ardwyn")/$extra" "$e2e/app/"
   done
+  [ -z "$ini" ] || printf '%s' "$ini" >"$e2e/app/Marvolen.ini"
   # The stand-in sits right of the assistant's dialog, which opens at the
   # screen's top-left corner: a covered page would (rightly) not be read.
   # Blue owns all but two territories; Red holds 2 and 3 with one army each.
@@ -77,7 +83,7 @@ end_to_end() {
   } >"$e2e/scenario.txt"
   local start=$SECONDS
   wine "$simgame" --seed 7 --turns 3 --pos 250,30 --scenario "$e2e/scenario.txt" \
-    --record "$record" >"$e2e/simgame.log" 2>&1 &
+    --record "$record" "$@" >"$e2e/simgame.log" 2>&1 &
   local game_pid=$!
   for _ in $(seq 100); do grep -q '^start ' "$record" 2>/dev/null && break; sleep 0.2; done
   grep -q '^start ' "$record" || { echo "e2e: the stand-in did not start"; return 1; }
@@ -112,14 +118,18 @@ end_to_end() {
   local errors
   errors=$(wine_errors "$e2e/ardwyn.log" "$e2e/simgame.log")
   [ -z "$errors" ] || [ "$verdict" != passed ] || verdict="failed: Wine reported errors: $errors"
-  echo "end to end: $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
+  echo "end to end ($name): $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
   if [ "$verdict" != passed ]; then
     cat "$record" "$e2e/ardwyn.log" "$e2e/simgame.log"
     return 1
   fi
 }
 if [ -n "$simgame" ] && [ -n "$ardwyn" ]; then
-  end_to_end || failed+=(end-to-end)
+  end_to_end default || failed+=(end-to-end)
+  # The same game on an animating page (late redraws, the battle flash),
+  # the assistant waiting for the page to settle.
+  end_to_end settled $'[ENGINE]\r\nSettledPage:=1\r\n' --late-redraw 100,600 --battle-flash 450 ||
+    failed+=(end-to-end-settled)
   # The README's screenshots, taken on this display into a scratch folder
   # and checked; docs/ is left as it is.
   start=$SECONDS

@@ -10,6 +10,8 @@ namespace {
 
 // The private desktop is large enough for any frame the stand-in may be given.
 constexpr Size kPrivateScreen{kMaxPageSide + 64, kMaxPageSide + 128};
+// The longest late redraw or battle flash an option may ask for.
+constexpr std::int64_t kMaxAnimationMs = 5000;
 
 bool parseInt(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& out) {
     std::int64_t v = 0;
@@ -82,6 +84,15 @@ std::optional<StandInOptions> parseStandInOptions(const std::vector<std::string>
         } else if (name == "--page") {
             if (!parsePair(value, 'x', 1, kMaxPageSide, a, b)) return fail("--page: WxH: " + value);
             options.pageSize = {static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)};
+        } else if (name == "--late-redraw") {
+            if (!parsePair(value, ',', 0, kMaxAnimationMs, a, b) || a > b)
+                return fail("--late-redraw: MIN,MAX milliseconds, MIN <= MAX <= 5000: " + value);
+            options.lateRedrawMinMs = static_cast<std::uint32_t>(a);
+            options.lateRedrawMaxMs = static_cast<std::uint32_t>(b);
+        } else if (name == "--battle-flash") {
+            if (!parseInt(value, 0, kMaxAnimationMs, a))
+                return fail("--battle-flash: 0 to 5000 milliseconds: " + value);
+            options.battleFlashMs = static_cast<std::uint32_t>(a);
         } else {
             return fail("unknown option: " + name);
         }
@@ -98,6 +109,9 @@ BrowserStandIn::BrowserStandIn(const StandInOptions& options,
     gameOptions.maxTurns = options.maxTurns;
     gameOptions.browser.topLeft = {0, 0};
     gameOptions.browser.pageSize = options.pageSize;
+    gameOptions.realism.lateRedrawMinMs = options.lateRedrawMinMs;
+    gameOptions.realism.lateRedrawMaxMs = options.lateRedrawMaxMs;
+    gameOptions.realism.battleAnimationMs = options.battleFlashMs;
     if (scenario) gameOptions.userColour = scenario->colour;
     game_ = std::make_unique<SimGame>(desktop_, gameOptions);
     if (scenario) {
@@ -227,8 +241,11 @@ bool BrowserStandIn::passTime(std::uint32_t ms) {
     if (ms == 0) return false;
     desktop_.advance(ms);
     const Snapshot before = snapshot();
+    const int shown = game_->pagesShown();
     game_->update();
-    return writeChanges(before);
+    // A late redraw or a flash changes the pixels with the state unchanged.
+    const bool changed = writeChanges(before);
+    return changed || game_->pagesShown() != shown;
 }
 
 bool BrowserStandIn::writeChanges(const Snapshot& before) {

@@ -41,10 +41,17 @@ struct StandInOptions {
     std::string recordFile;    // empty: no record
     Point position{40, 30};    // screen position of the frame
     Size pageSize = kDefaultPageSize;
+    // The page's own animation, as the simulated site's realism has it: a
+    // change shows this long after the press (a random time in the range),
+    // and a battle flashes over both territories for this long first.
+    std::uint32_t lateRedrawMinMs = 0;
+    std::uint32_t lateRedrawMaxMs = 0;
+    std::uint32_t battleFlashMs = 0;
 };
 
 // Reads "--seed N --turns N --scenario FILE --record FILE --pos X,Y
-// --page WxH". nullopt with a message in `error` on anything else.
+// --page WxH --late-redraw MIN,MAX --battle-flash MS" (milliseconds up to
+// 5000). nullopt with a message in `error` on anything else.
 [[nodiscard]] std::optional<StandInOptions> parseStandInOptions(
     const std::vector<std::string>& args, std::string* error);
 

@@ -33,8 +33,9 @@ struct RealismOptions {
     // Only the drawn face of a button answers a click, not the reader's
     // larger rectangle around it.
     bool drawnClickAreas = false;
-    // Chances per capture of the page: the browser moves by a few pixels; a
-    // window covers a corner of the page for a while.
+    // Chances per press on the page: the browser moves by a few pixels; a
+    // notice covers a corner of the page until its time is up (four to eight
+    // seconds) or a later press closes it.
     int windowMovePercent = 0;
     int coverPercent = 0;
 

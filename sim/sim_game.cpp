@@ -233,6 +233,7 @@ void SimGame::update() {
     playOpponents(false);
     if (site_.advance(scenario_, now())) redraw();
     showDuePage();
+    expireNotice();
 }
 
 void SimGame::playOpponentsNow() {

@@ -142,6 +142,8 @@ class SimGame : private TableGame {
     // capture of the page does this first.
     void update();
     [[nodiscard]] const CapturedPage& lastCaptured() const { return captured_; }
+    // How many pages (finished or not) have been put on show so far.
+    [[nodiscard]] int pagesShown() const { return pagesShown_; }
     // Plays the other players' moves until the user is to move or the game
     // is over, whatever the clock says (tests).
     void playOpponentsNow();
@@ -188,6 +190,8 @@ class SimGame : private TableGame {
     void redraw();
     void showDuePage();
     void disturbWindow();
+    // Hides the notice once its time is up.
+    void expireNotice();
     [[nodiscard]] std::uint32_t now() const { return desktop_.tickCount(); }
 
     SimBrowser browser_;
@@ -201,9 +205,12 @@ class SimGame : private TableGame {
     std::deque<std::pair<std::uint32_t, Scenario>> pendingLooks_;
     Image shown_;
     bool shownFinished_ = true;
+    int pagesShown_ = 0;
     Scenario shownLook_;
     CapturedPage captured_;
     WindowId cover_ = kNoWindow;
+    // When the notice shown goes away by itself, as a page's toast does.
+    std::uint32_t coverUntil_ = 0;
     // How far the realism knob has nudged the browser from where it would
     // be; each nudge picks a new offset, so the window never wanders off.
     Point nudge_{0, 0};

@@ -22,6 +22,12 @@ constexpr int kSecondStripRow = 66;
 constexpr int kMarkerColumn = 90;
 constexpr int kMarkerSpacing = 44;
 
+// A notice over the page goes away by itself after this long, as a web
+// page's toast does (commonly four to eight seconds), if no press on the
+// page has closed it before.
+constexpr std::uint32_t kNoticeMinMs = 4000;
+constexpr std::uint32_t kNoticeMaxMs = 8000;
+
 }  // namespace
 
 std::vector<Point> conquestMarkers(int count) {
@@ -124,6 +130,7 @@ void SimGame::showDuePage() {
         shown_ = std::move(due->page);
         shownFinished_ = due->finished;
         browser_.showPage(shown_);
+        ++pagesShown_;
     }
     while (!pendingLooks_.empty() &&
            static_cast<std::int32_t>(t - pendingLooks_.front().first) >= 0) {
@@ -146,7 +153,7 @@ void SimGame::disturbWindow() {
     }
     if (cover_ == kNoWindow) return;
     if (desktop_.isVisible(cover_)) {
-        // A notice stays for a few passes.
+        // A press on the page may close the notice before its time.
         if (realism_() % 4u == 0) desktop_.setVisible(cover_, false);
         return;
     }
@@ -156,6 +163,12 @@ void SimGame::disturbWindow() {
     const int top = realism_() % 2u == 0 ? page.top : page.bottom - 110;
     desktop_.setRect(cover_, WindowRect{page.right - 240, top, page.right, top + 110});
     desktop_.setVisible(cover_, true);
+    coverUntil_ = now() + kNoticeMinMs + realism_() % (kNoticeMaxMs - kNoticeMinMs + 1);
+}
+
+void SimGame::expireNotice() {
+    if (cover_ == kNoWindow || !desktop_.isVisible(cover_)) return;
+    if (static_cast<std::int32_t>(now() - coverUntil_) >= 0) desktop_.setVisible(cover_, false);
 }
 
 }  // namespace ardwyn::sim

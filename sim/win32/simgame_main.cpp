@@ -1,9 +1,10 @@
 // simgame.exe: the simulated game shown in a browser stand-in on the real
 // desktop. Usage:
 //   simgame [--seed N] [--turns N] [--scenario FILE] [--record FILE]
-//           [--pos X,Y] [--page WxH]
-// The window closes like any other; the record file gets one line per event
-// (see sim/browser_standin.h).
+//           [--pos X,Y] [--page WxH] [--late-redraw MIN,MAX] [--battle-flash MS]
+// --late-redraw and --battle-flash animate the page as the simulated site's
+// realism does (milliseconds). The window closes like any other; the record
+// file gets one line per event (see sim/browser_standin.h).
 
 #include <windows.h>
 

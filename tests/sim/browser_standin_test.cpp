@@ -28,7 +28,8 @@ TEST(StandInOptions, ReadsEveryOptionAndRefusesBadOnes) {
     std::string error;
     const auto ok =
         parseStandInOptions({"--seed", "7", "--turns", "3", "--scenario", "s.txt", "--record",
-                             "r.txt", "--pos", "-5,20", "--page", "848x599"},
+                             "r.txt", "--pos", "-5,20", "--page", "848x599", "--late-redraw",
+                             "100,600", "--battle-flash", "450"},
                             &error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->seed, 7u);
@@ -37,11 +38,16 @@ TEST(StandInOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(ok->recordFile, "r.txt");
     EXPECT_EQ(ok->position, (Point{-5, 20}));
     EXPECT_EQ(ok->pageSize, (Size{848, 599}));
+    EXPECT_EQ(ok->lateRedrawMinMs, 100u);
+    EXPECT_EQ(ok->lateRedrawMaxMs, 600u);
+    EXPECT_EQ(ok->battleFlashMs, 450u);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--seed"},       {"--seed", "x"},         {"--turns", "0"},        {"--pos", "5"},
         {"--pos", "5,y"}, {"--page", "0x600"},     {"--page", "848x99999"}, {"--colour", "1"},
-        {"--seed", "-1"}, {"--seed", "4294967296"}};
+        {"--seed", "-1"}, {"--seed", "4294967296"}, {"--late-redraw", "600,100"},
+        {"--late-redraw", "100"}, {"--late-redraw", "0,5001"}, {"--battle-flash", "-1"},
+        {"--battle-flash", "5001"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
         error.clear();
@@ -93,6 +99,30 @@ TEST(BrowserStandIn, RecordsPressesTheGameMovesAndTheEnd) {
     EXPECT_EQ(got[9].rfind("board 1x", 0), 0u) << got[9];
     EXPECT_EQ(got[9].find(" 2x"), std::string::npos) << got[9];
     EXPECT_EQ(got[10], "end turn=1 owned=42 score=4210");
+}
+
+// An animating page: a battle flashes over both labels before its result
+// shows, the result comes late, and each page put on show tells the window to
+// repaint, although the game's state changed at the press.
+TEST(BrowserStandIn, AnAnimatingPageAsksForARepaintAtEachFrame) {
+    Scenario s = nearlyWon();
+    s.territories[36] = {static_cast<int>(PlayerColour::Red), 1};  // the game goes on
+    std::ostringstream record;
+    StandInOptions options;
+    options.lateRedrawMinMs = 300;
+    options.lateRedrawMaxMs = 300;
+    options.battleFlashMs = 450;
+    BrowserStandIn standIn(options, s, &record);
+    standIn.press(centreOf(standIn, 1), PressButton::Left);  // select the attacker
+    EXPECT_TRUE(standIn.passTime(300)) << "the selection shows late";
+    const Image before = standIn.framePixels();
+    standIn.press(centreOf(standIn, 2), PressButton::Left);  // one battle
+    const Image flash = standIn.framePixels();
+    EXPECT_NE(flash, before) << "the flash begins at the press";
+    EXPECT_FALSE(standIn.passTime(100)) << "no frame is due yet";
+    EXPECT_TRUE(standIn.passTime(50)) << "the flash's second frame";
+    EXPECT_TRUE(standIn.passTime(600)) << "the result, 300 ms after the flash";
+    EXPECT_NE(standIn.framePixels(), flash);
 }
 
 TEST(BrowserStandIn, TheOthersMoveOnlyAsTimePasses) {

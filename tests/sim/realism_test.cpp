@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "board/label_geometry.h"
 #include "imaging/template_library.h"
+#include "screen/window_queries.h"
 #include "sim/game_renderer.h"
 #include "sim/page_painter.h"
 #include "sim/realism.h"
@@ -251,6 +252,27 @@ TEST_F(RealismTest, NudgedWindowStaysNearItsPlace) {
         ASSERT_LE(std::abs(now.top - home.top), 12) << "click " << i;
     }
     EXPECT_TRUE(moved);
+}
+
+// A notice over the page goes away by itself, between four and eight
+// seconds after it came, with no press on the page (an assistant that waits
+// for a clear page is not kept waiting for ever).
+TEST_F(RealismTest, ANoticeOverThePageLeavesByItselfWithinEightSeconds) {
+    SimGameOptions options;
+    options.realism.coverPercent = 100;
+    SimGame game(desk, options);
+    const WindowId notice = findDescendantByClass(desk, game.browser().window(),
+                                                  {"SimBrowserNotice"}, {}, false);
+    ASSERT_NE(notice, kNoWindow);
+    EXPECT_FALSE(desk.isVisible(notice));
+    game.click(Point{5, 5});
+    ASSERT_TRUE(desk.isVisible(notice));
+    desk.advance(3990);
+    game.update();
+    EXPECT_TRUE(desk.isVisible(notice));
+    desk.advance(4000);
+    game.update();
+    EXPECT_FALSE(desk.isVisible(notice));
 }
 
 TEST_F(RealismTest, ABattleFlashesOverBothLabelsBeforeTheResult) {
