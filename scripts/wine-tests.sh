@@ -115,11 +115,18 @@ end_to_end() {
   # Both programs are ours to stop: the screenshots run on this display next.
   kill "$app_pid" "$game_pid" 2>/dev/null || true
   wait "$app_pid" "$game_pid" 2>/dev/null || true
+  # Until their windows are gone, a next run's assistant could find them.
+  for _ in $(seq 50); do
+    xdotool search --name 'Pogo' >/dev/null 2>&1 || break
+    sleep 0.2
+  done
   local errors
   errors=$(wine_errors "$e2e/ardwyn.log" "$e2e/simgame.log")
   [ -z "$errors" ] || [ "$verdict" != passed ] || verdict="failed: Wine reported errors: $errors"
   echo "end to end ($name): $verdict after $((SECONDS - start)) s ($(grep -c '^press ' "$record") presses)"
   if [ "$verdict" != passed ]; then
+    echo "windows named Pogo when it ended:"
+    xdotool search --name 'Pogo' getwindowname %@ 2>/dev/null || true
     cat "$record" "$e2e/ardwyn.log" "$e2e/simgame.log"
     return 1
   fi

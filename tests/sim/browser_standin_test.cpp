@@ -26,11 +26,10 @@ Point centreOf(const BrowserStandIn& s, int territory) {
 
 TEST(StandInOptions, ReadsEveryOptionAndRefusesBadOnes) {
     std::string error;
-    const auto ok =
-        parseStandInOptions({"--seed", "7", "--turns", "3", "--scenario", "s.txt", "--record",
-                             "r.txt", "--pos", "-5,20", "--page", "848x599", "--late-redraw",
-                             "100,600", "--battle-flash", "450"},
-                            &error);
+    const auto ok = parseStandInOptions(
+        {"--seed", "7", "--turns", "3", "--scenario", "s.txt", "--record", "r.txt", "--pos",
+         "-5,20", "--page", "848x599", "--late-redraw", "100,600", "--battle-flash", "450"},
+        &error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->seed, 7u);
     EXPECT_EQ(ok->maxTurns, 3);
@@ -42,12 +41,21 @@ TEST(StandInOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(ok->lateRedrawMaxMs, 600u);
     EXPECT_EQ(ok->battleFlashMs, 450u);
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--seed"},       {"--seed", "x"},         {"--turns", "0"},        {"--pos", "5"},
-        {"--pos", "5,y"}, {"--page", "0x600"},     {"--page", "848x99999"}, {"--colour", "1"},
-        {"--seed", "-1"}, {"--seed", "4294967296"}, {"--late-redraw", "600,100"},
-        {"--late-redraw", "100"}, {"--late-redraw", "0,5001"}, {"--battle-flash", "-1"},
-        {"--battle-flash", "5001"}};
+    const std::vector<std::vector<std::string>> bad = {{"--seed"},
+                                                       {"--seed", "x"},
+                                                       {"--turns", "0"},
+                                                       {"--pos", "5"},
+                                                       {"--pos", "5,y"},
+                                                       {"--page", "0x600"},
+                                                       {"--page", "848x99999"},
+                                                       {"--colour", "1"},
+                                                       {"--seed", "-1"},
+                                                       {"--seed", "4294967296"},
+                                                       {"--late-redraw", "600,100"},
+                                                       {"--late-redraw", "100"},
+                                                       {"--late-redraw", "0,5001"},
+                                                       {"--battle-flash", "-1"},
+                                                       {"--battle-flash", "5001"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
         error.clear();

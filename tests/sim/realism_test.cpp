@@ -261,8 +261,8 @@ TEST_F(RealismTest, ANoticeOverThePageLeavesByItselfWithinEightSeconds) {
     SimGameOptions options;
     options.realism.coverPercent = 100;
     SimGame game(desk, options);
-    const WindowId notice = findDescendantByClass(desk, game.browser().window(),
-                                                  {"SimBrowserNotice"}, {}, false);
+    const WindowId notice =
+        findDescendantByClass(desk, game.browser().window(), {"SimBrowserNotice"}, {}, false);
     ASSERT_NE(notice, kNoWindow);
     EXPECT_FALSE(desk.isVisible(notice));
     game.click(Point{5, 5});
