@@ -61,7 +61,7 @@ bool PageLook::sameReading(const PageLook& other) const {
 
 bool PageLook::plausible() const {
     return std::all_of(labels.begin(), labels.end(),
-                       [](const std::pair<int, int>& l) { return l.first != 0 && l.second > 0; });
+                       [](const std::pair<int, int>& l) { return l.second > 0; });
 }
 
 PageLook lookOfPass(const GameScreen& screen, const ElementFlags& flags, std::uint32_t tick) {

@@ -64,9 +64,10 @@ struct PageLook {
     std::vector<Point> panelClicks;
 
     [[nodiscard]] bool sameReading(const PageLook& other) const;
-    // Whether the game can show this reading: every territory read has an
-    // owner and at least one army. A flash over a label or a label drawn
-    // half reads as no colour or no count.
+    // Whether the game can show this reading: every territory read has at
+    // least one army. A flash over a label, a label drawn half or a notice
+    // over it reads as no count. An owner the reader does not know is no
+    // sign of it: a sixth player's colour reads as no owner on every page.
     [[nodiscard]] bool plausible() const;
 };
 

@@ -104,6 +104,15 @@ TEST(PageSettle, DecidesOnPairsOfCaptures) {
              b.labels[1] = {2, 0};
          },
          SettleVerdict::Wait},
+        {"a label of a colour the reader does not know, held still",
+         kSettleQuietMs,
+         {},
+         [](PageLook& a, PageLook& b) {
+             // A sixth player's colour reads as no owner, its count as drawn.
+             a.labels[1] = {0, 5};
+             b.labels[1] = {0, 5};
+         },
+         SettleVerdict::Act},
         {"the window moved",
          kSettleQuietMs,
          {},
