@@ -113,7 +113,8 @@ class SimDesktop : public Platform {
     void setButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
     void setPhysicalButtonDown(PhysicalButton button, bool down);
     void setScreenSize(Size size) { screenSize_ = size; }
-    // The one monitor's work area; unset, the whole screen.
+    // The work area of the one monitor there is while no monitors are set;
+    // unset, the whole screen. Set monitors carry their own.
     void setWorkArea(const WindowRect& area) { workArea_ = area; }
     void setScreenDpi(Size dpi) { screenDpi_ = dpi; }
     // Monitors, each with its own place and scale. The primary one must lie
@@ -159,10 +160,8 @@ class SimDesktop : public Platform {
     void sendKeyInput(const KeyInput& input) override;
     [[nodiscard]] Point cursorPos() const override { return cursor_; }
     [[nodiscard]] Size screenSize() const override { return screenSize_; }
-    [[nodiscard]] WindowRect workArea(const WindowRect&) const override {
-        return workArea_.empty() ? WindowRect{0, 0, screenSize_.width, screenSize_.height}
-                                 : workArea_;
-    }
+    // The work area of the monitor the rectangle shows on, as monitorOf picks it.
+    [[nodiscard]] WindowRect workArea(const WindowRect& rect) const override;
     [[nodiscard]] WindowRect virtualScreen() const override;
     [[nodiscard]] MonitorInfo monitorOf(WindowId window) const override;
     [[nodiscard]] bool mouseButtonsSwapped() const override { return buttonsSwapped_; }
@@ -218,6 +217,8 @@ class SimDesktop : public Platform {
     [[nodiscard]] WindowId topLevelAncestor(WindowId window) const;
     void collectDescendants(const Window& w, std::vector<WindowId>& out) const;
     void translateTree(Window& w, std::int32_t dx, std::int32_t dy);
+    // The monitor that shows most of the rectangle (sim_input.cpp).
+    [[nodiscard]] MonitorInfo monitorNearest(const WindowRect& rect) const;
     // Compositor (sim_compositor.cpp).
     void paintTree(const Window& w) const;
     void drawTree(const Window& w, const WindowRect& clip, const Rect& area, Image& out) const;

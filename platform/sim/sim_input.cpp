@@ -118,7 +118,7 @@ void SimDesktop::setMonitors(std::vector<MonitorInfo> monitors) {
 std::vector<MonitorInfo> SimDesktop::monitors() const {
     if (!monitors_.empty()) return monitors_;
     const WindowRect screen = WindowRect::at({0, 0}, screenSize_);
-    return {MonitorInfo{screen, screen, screenDpi_.width, true}};
+    return {MonitorInfo{screen, workArea_.empty() ? screen : workArea_, screenDpi_.width, true}};
 }
 
 WindowRect SimDesktop::virtualScreen() const {
@@ -132,8 +132,18 @@ WindowRect SimDesktop::virtualScreen() const {
 }
 
 MonitorInfo SimDesktop::monitorOf(WindowId window) const {
+    return monitorNearest(windowRect(window));
+}
+
+WindowRect SimDesktop::workArea(const WindowRect& rect) const {
+    const MonitorInfo monitor = monitorNearest(rect);
+    return monitor.workArea.empty() ? monitor.rect : monitor.workArea;
+}
+
+// As the real desktop answers for a rectangle: the monitor it overlaps most,
+// and off every monitor the one nearest its centre.
+MonitorInfo SimDesktop::monitorNearest(const WindowRect& r) const {
     const std::vector<MonitorInfo> all = monitors();
-    const WindowRect r = windowRect(window);
     const MonitorInfo* best = &all.front();
     std::int64_t bestArea = -1;
     for (const MonitorInfo& m : all) {
@@ -143,7 +153,6 @@ MonitorInfo SimDesktop::monitorOf(WindowId window) const {
         }
     }
     if (bestArea > 0) return *best;
-    // Off every monitor: the one nearest the window's centre.
     const Point centre{static_cast<std::int32_t>((std::int64_t{r.left} + r.right) / 2),
                        static_cast<std::int32_t>((std::int64_t{r.top} + r.bottom) / 2)};
     std::int64_t bestDistance = -1;

@@ -53,7 +53,7 @@ TEST(SimInput, AbsoluteAndRelativeMovesStayOnTheScreen) {
 // A second screen at 150% right of and above the primary one.
 std::vector<MonitorInfo> twoMonitors() {
     return {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96, true},
-            {{1920, -300, 3840, 780}, {1920, -300, 3840, 780}, 144, false}};
+            {{1920, -300, 3840, 780}, {1920, -300, 3800, 780}, 144, false}};
 }
 
 TEST(SimMonitors, AbsoluteMovesWithoutTheVirtualDeskFlagStayOnThePrimaryScreen) {
@@ -75,25 +75,29 @@ TEST(SimMonitors, AbsoluteMovesWithoutTheVirtualDeskFlagStayOnThePrimaryScreen) 
     }
 }
 
-TEST(SimMonitors, AWindowBelongsToTheMonitorShowingMostOfIt) {
+TEST(SimMonitors, AWindowBelongsToTheMonitorShowingMostOfItAndWorksInItsWorkArea) {
     SimDesktop desk;
-    desk.setMonitors(twoMonitors());
+    const std::vector<MonitorInfo> monitors = twoMonitors();
+    desk.setMonitors(monitors);
+    const MonitorInfo& primary = monitors[0];
+    const MonitorInfo& second = monitors[1];
     struct Case {
         WindowRect rect;
-        std::int32_t dpi;
+        const MonitorInfo& monitor;
     };
     const Case cases[] = {
-        {{100, 100, 900, 700}, 96},
-        {{1800, 100, 2600, 700}, 144},   // mostly on the second screen
-        {{1500, 100, 2100, 700}, 96},    // mostly on the primary one
-        {{5000, -200, 5800, 400}, 144},  // off both: the nearest
-        {{-900, 1200, -100, 1800}, 96},
+        {{100, 100, 900, 700}, primary},
+        {{1800, 100, 2600, 700}, second},   // mostly on the second screen
+        {{1500, 100, 2100, 700}, primary},  // mostly on the primary one
+        {{5000, -200, 5800, 400}, second},  // off both: the nearest
+        {{-900, 1200, -100, 1800}, primary},
     };
     for (const Case& c : cases) {
         WindowSpec spec;
         spec.rect = c.rect;
         const WindowId w = desk.createWindow(spec);
-        EXPECT_EQ(desk.monitorOf(w).dpi, c.dpi) << c.rect.left << "," << c.rect.top;
+        EXPECT_EQ(desk.monitorOf(w), c.monitor) << c.rect.left << "," << c.rect.top;
+        EXPECT_EQ(desk.workArea(c.rect), c.monitor.workArea) << c.rect.left << "," << c.rect.top;
     }
     EXPECT_EQ(desk.screenSize(), (Size{1920, 1080}));
     EXPECT_EQ(desk.virtualScreen(), (WindowRect{0, -300, 3840, 1080}));
