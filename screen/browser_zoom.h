@@ -28,7 +28,14 @@ inline constexpr std::size_t kDefaultZoomLevel = 7;
 // The monitor's scale in whole percent, rounded to the nearest.
 [[nodiscard]] std::int32_t scalePercent(std::int32_t dpi);
 
-// The status line for a monitor whose scale has no one-to-one zoom.
+// The nearest display scale the system offers, in percent, at which the
+// browser has a one-to-one zoom: the largest not above the monitor's scale
+// (a smaller scale keeps every window on the screen), or else the smallest.
+[[nodiscard]] std::int32_t nearestZoomableScale(std::int32_t dpi);
+
+// The status line for a monitor whose scale has no one-to-one zoom: the
+// scale and the one to set instead, short enough for the status field
+// ("Scale 175%: set 150%").
 [[nodiscard]] std::string noOneToOneZoomText(std::int32_t dpi);
 
 }  // namespace ardwyn

@@ -1,5 +1,7 @@
 #include "ui/skin_dialog.h"
 
+#include <algorithm>
+
 #include "resources/ui/resource_ids.h"
 
 namespace ardwyn {
@@ -52,6 +54,9 @@ void CSkinDialog::setExpandedLook(int isExpanded) {
         collapseButton.setBitmaps(ids::kExpandNormal, ids::kExpandHover, ids::kExpandPressed,
                                   ids::kExpandDisabled);
     }
+    // The window is resized before the flag changes: the texts are placed
+    // again for the part of the skin now shown.
+    placeStatusTexts();
     UpdateWindow();
     Invalidate();
 }
@@ -92,6 +97,18 @@ void CSkinDialog::OnPaint() {
     // is never reloaded.
     const int sourceTop = expanded != 0 ? 0 : collapseDelta;
     dc.BitBlt(0, 0, clientRect.width(), clientRect.height(), &memory, 0, sourceTop);
+    // A client area larger than the skin (a window frame thinner than the
+    // one the high-dpi sizes allow for) shows the skin's border colour
+    // beyond it rather than whatever was there.
+    const Size shown{skin.size().width, skin.size().height - sourceTop};
+    if (clientRect.width() > shown.width || clientRect.height() > shown.height) {
+        if (!borderColour) {
+            const Image pixels = skin.pixels();
+            borderColour = pixels.empty() ? colours::black : pixels.pixel(0, pixels.height() - 1);
+        }
+        dc.FillSolidRect({shown.width, 0, clientRect.width(), clientRect.height()}, *borderColour);
+        dc.FillSolidRect({0, shown.height, shown.width, clientRect.height()}, *borderColour);
+    }
     drawStatusTexts(dc);
 }
 
@@ -119,9 +136,18 @@ bool CSkinDialog::OnEraseBkgnd(CDC*) {
 void CSkinDialog::OnSize(WParam type, int cx, int cy) {
     CDialog::OnSize(type, cx, cy);
     if (cy <= 0) return;
+    placeStatusTexts();
+}
+
+void CSkinDialog::placeStatusTexts() {
     clientRect = GetClientRect();
+    if (clientRect.height() <= 0) return;
     const int w = clientRect.width();
-    const int h = clientRect.height();
+    // The texts sit on the fields of the skin's bottom part, so they are
+    // placed from the bottom of the skin shown when the client area is
+    // taller than that.
+    const int shown = skin.size().height - (expanded != 0 ? 0 : collapseDelta);
+    const int h = shown > 0 ? std::min(clientRect.height(), shown) : clientRect.height();
     statusRects[0] = {9, h - 19, w - 75, h - 2};
     statusRects[1] = {w - 59, h - 19, w, h - 4};
     statusRects[2] = {w - 218, h - 135, w - 116, h - 122};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/dialog.h"
@@ -49,6 +50,8 @@ class CSkinDialog : public CDialog {
     bool OnEraseBkgnd(CDC* dc) override;
     void OnSize(WParam type, int cx, int cy) override;
     void drawStatusTexts(CDC& dc);
+    // The five text rectangles for the client size and the skin part shown.
+    void placeStatusTexts();
 
     CBitmapBtn autoPlayButton;
     CBitmapBtn playHintButton;
@@ -59,6 +62,7 @@ class CSkinDialog : public CDialog {
     std::array<WindowRect, kStatusSlots> statusRects{};
     CBitmap skin;
     WindowRect clientRect{};
+    std::optional<Colour> borderColour;  // the skin's, read on first need
 };
 
 }  // namespace ardwyn

@@ -36,11 +36,20 @@ TEST(OneToOneZoom, StepsForEachScaleOrNoneWhereNoLevelFits) {
     for (const Case& c : cases) EXPECT_EQ(oneToOneZoomSteps(c.dpi), c.steps) << c.dpi;
 }
 
-TEST(OneToOneZoom, StatusNamesTheScaleAndTheScalesThatWork) {
-    EXPECT_EQ(noOneToOneZoomText(168),
-              "Display scale 175% not supported: set 100, 125, 150, 200 or 300%");
-    EXPECT_EQ(noOneToOneZoomText(216),
-              "Display scale 225% not supported: set 100, 125, 150, 200 or 300%");
+TEST(OneToOneZoom, StatusNamesTheScaleAndTheNearestOneThatWorks) {
+    struct Case {
+        std::int32_t dpi;
+        const char* text;
+    };
+    const Case cases[] = {
+        {168, "Scale 175%: set 150%"},
+        {216, "Scale 225%: set 200%"},
+        {240, "Scale 250%: set 200%"},
+        {336, "Scale 350%: set 300%"},
+        {432, "Scale 450%: set 400%"},
+        {72, "Scale 75%: set 100%"},  // none below: the smallest above
+    };
+    for (const Case& c : cases) EXPECT_EQ(noOneToOneZoomText(c.dpi), c.text) << c.dpi;
 }
 
 KeyInput down(std::uint16_t key) {

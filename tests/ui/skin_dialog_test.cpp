@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "skin_fixture.h"
 
 namespace ardwyn {
@@ -90,6 +92,32 @@ TEST_F(SkinDialog, CollapseChangesOnlyTheSourceRow) {
     // The status line follows the smaller client area; the statistics fall above it.
     EXPECT_EQ(dialog.statusRect(0), (WindowRect{9, 77, 152, 94}));
     EXPECT_LT(dialog.statusRect(2).bottom, 0);
+}
+
+// A window frame thinner than the one the high-dpi window sizes allow for
+// leaves a client area larger than the skin.
+TEST_F(SkinDialog, AClientAreaLargerThanTheSkinKeepsTheTextsOnTheSkinsFields) {
+    const WindowRect r = dialog.GetWindowRect();
+    dialog.MoveWindow(r.left, r.top, r.width() + 4, r.height() + 23);  // 231 x 351 client pixels
+    system.pumpMessages();
+    EXPECT_EQ(dialog.statusRect(0), (WindowRect{9, 309, 156, 326}));
+    EXPECT_EQ(dialog.statusRect(2), (WindowRect{13, 193, 115, 206}));
+    // Beyond the skin: its border colour, not what was there before.
+    const Colour border = dialog.skinBitmap().pixels().pixel(0, 327);
+    std::vector<WindowRect> filled;
+    for (const DrawOp& op : opsOf(DrawOp::Kind::Fill)) {
+        if (op.colour == border) filled.push_back(op.destRect);
+    }
+    EXPECT_EQ(filled, (std::vector<WindowRect>{{227, 0, 231, 351}, {0, 328, 227, 351}}));
+
+    // Collapsed the way the Collapse command does it: the window first, then
+    // the flag and the look. The status line is on the skin's status bar.
+    dialog.collapseDelta = 232;
+    dialog.MoveWindow(r.left, r.top, r.width() + 4, r.height() + 23 - 232);
+    dialog.expanded = 0;
+    dialog.setExpandedLook(0);
+    system.pumpMessages();
+    EXPECT_EQ(dialog.statusRect(0), (WindowRect{9, 77, 156, 94}));
 }
 
 TEST_F(SkinDialog, AutoPlayLookEnablesByStateAndExpansion) {
