@@ -7,6 +7,7 @@
 # A developer tool, not part of CI.
 #
 #   scripts/scaling-wine.sh DPI [DISPLAY_NUMBER] [SECONDS_OF_AUTO_PLAY]
+#   SCALING_KEEP_RECORD=FILE  also keeps the stand-in's record there
 #
 # Needs the mingw build, wine, Xvfb, xdotool and imagemagick. It starts its
 # own X server and Wine prefix in a temporary folder and stops exactly what
@@ -37,27 +38,29 @@ start_in "$work" "$simgame" --seed 11 --turns 30 --pos 700,30 --record "$record"
 for _ in $(seq 100); do grep -q '^start ' "$record" 2>/dev/null && break; sleep 0.2; done
 mkdir -p "$work/app"
 cp -r "$(dirname "$exe")"/. "$work/app/"
-start_in "$work/app" ardwyn.exe
+# From here on only our programs start: Wine's errors and heap warnings count.
+WINEDEBUG=-all,err+all,warn+heap start_in "$work/app" ardwyn.exe /autoplay
 main=""
 for _ in $(seq 300); do
     main=$(xdotool search --name '^Ardwyn 1.1 - Pogo version$' 2>/dev/null | head -1) && [[ -n "$main" ]] && break
     sleep 0.2
 done
 [[ -n "$main" ]] || { echo "scaling: no dialog" >&2; exit 1; }
-# The zoom is due 3 s after the browser is chosen and in front.
-xdotool search --name 'Google Chrome' windowactivate 2>/dev/null || true
-sleep 12
-echo "dpi $dpi: zoom keys reached the stand-in: $(grep -E '^(zoomreset|zoomout|zoomin|scale)' "$record" | tr '\n' ' ')"
+# The user brings the browser to the front with a click on its tab strip:
+# the zoom is due 3 s after the browser is chosen and in front, and
+# auto-play starts once the game is read.
+sleep 2
+xdotool mousemove 800 40 click 1
+sleep 15
 mkdir -p docs
 import -window "$main" "docs/dialog-$dpi.png"
 echo "dialog picture: docs/dialog-$dpi.png ($(identify -format '%wx%h' "docs/dialog-$dpi.png"))"
-# AutoPlay: the dialog's button right of Show Hint, at the dialog's scale.
-read -r x y < <(awk -v d="$dpi" 'BEGIN { printf "%d %d\n", 168 * d / 96, 291 * d / 96 }')
-xdotool mousemove --window "$main" "$x" "$y" click 1
 sleep "$seconds"
-import -window "$main" "$work/after.png"
+echo "dpi $dpi: zoom keys that reached the stand-in: $(grep -E '^(zoomreset|zoomout|zoomin|scale)' "$record" | tr '\n' ' ')"
 presses=$(grep -c '^press ' "$record" || true)
 nothing=$(grep -c '^press .* hit=nothing' "$record" || true)
 moves=$(grep -c '^move ' "$record" || true)
-echo "dpi $dpi: $presses presses, $nothing on nothing, $moves game changes in ${seconds} s of auto-play"
-grep -i 'err:' "$work"/wine-*.log | head -5 || true
+echo "dpi $dpi: $presses presses, $nothing on nothing, $moves game changes in $((seconds + 15)) s"
+[[ -n "${SCALING_KEEP_RECORD:-}" ]] && cp "$record" "$SCALING_KEEP_RECORD"
+errors=$(wine_errors "$work/wine-ardwyn.exe.log")
+echo "dpi $dpi: Wine errors: ${errors:-none}"
