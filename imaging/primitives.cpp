@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "imaging/fuzzy_match.h"
 #include "imaging/match_kernels.h"
@@ -21,25 +22,62 @@ constexpr std::int64_t kMaxCutPixels = std::int64_t{1} << 28;
 }  // namespace
 
 Image cutRegion(const Image& source, const Rect& rect) {
+    Image out;
+    cutRegionInto(source, rect, out);
+    return out;
+}
+
+void cutRegionInto(const Image& source, const Rect& rect, Image& out) {
     // 64-bit edges: any four int32 edges give a sound size. A rectangle too
     // large to be a screen crop yields an empty image rather than an
     // allocation that cannot succeed.
     const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
-    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels)
-        return Image(0, 0, colours::black, source.bitsPerPixel());
-    Image out(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), colours::black,
+    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels) {
+        out.reset(0, 0, colours::black, source.bitsPerPixel());
+        return;
+    }
+    out.reset(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), colours::black,
               source.bitsPerPixel());
     const std::int64_t x0 = std::max<std::int64_t>(0, -std::int64_t{rect.left});
     const std::int64_t x1 = std::min<std::int64_t>(w, std::int64_t{source.width()} - rect.left);
-    if (x0 >= x1) return out;
+    if (x0 >= x1) return;
     for (std::int32_t y = 0; y < out.height(); ++y) {
         const std::int64_t sy = std::int64_t{rect.top} + y;
         if (sy < 0 || sy >= source.height()) continue;
         const Colour* from = source.scanline(static_cast<std::int32_t>(sy)) + (rect.left + x0);
         std::copy(from, from + (x1 - x0), out.scanline(y) + x0);
     }
-    return out;
+}
+
+bool isCutOf(const Image& picture, const Image& source, const Rect& rect) {
+    const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
+    const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
+    if (picture.bitsPerPixel() != source.bitsPerPixel()) return false;
+    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels)
+        return picture.empty();
+    if (picture.width() != w || picture.height() != h) return false;
+    const auto black = [](const Colour* p, std::int64_t n) {
+        return std::all_of(p, p + n, [](Colour c) { return c == colours::black; });
+    };
+    const std::int64_t x0 = std::clamp<std::int64_t>(-std::int64_t{rect.left}, 0, w);
+    const std::int64_t x1 =
+        std::clamp<std::int64_t>(std::int64_t{source.width()} - rect.left, x0, w);
+    for (std::int32_t y = 0; y < picture.height(); ++y) {
+        const Colour* row = picture.scanline(y);
+        const std::int64_t sy = std::int64_t{rect.top} + y;
+        if (sy < 0 || sy >= source.height() || x0 == x1) {
+            if (!black(row, w)) return false;
+            continue;
+        }
+        const Colour* from = source.scanline(static_cast<std::int32_t>(sy)) + (rect.left + x0);
+        // Colours are plain words: whole rows compare as memory.
+        if (!black(row, x0) ||
+            std::memcmp(from, row + x0, static_cast<std::size_t>(x1 - x0) * sizeof(Colour)) != 0 ||
+            !black(row + x1, w - x1))
+            return false;
+    }
+    return true;
 }
 
 bool matchTemplateReference(const Image& region, const Image& templ, int tolerance, Point& centre) {

@@ -18,6 +18,11 @@ namespace ardwyn {
 // empty rectangle (right < left or bottom < top) or one of more than 2^28
 // pixels gives an empty image.
 [[nodiscard]] Image cutRegion(const Image& source, const Rect& rect);
+// cutRegion into `out`, whose pixel buffer is reused when large enough.
+void cutRegionInto(const Image& source, const Rect& rect, Image& out);
+// Whether `picture` is exactly what cutRegion(source, rect) gives (pixels and
+// depth), compared in place.
+[[nodiscard]] bool isCutOf(const Image& picture, const Image& source, const Rect& rect);
 
 // First position, in row-major order from the top-left, at which every
 // template pixel matches the region pixel under `tolerance`. On success writes

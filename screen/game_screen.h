@@ -61,6 +61,9 @@ struct SearchState {
     Rect scoreRegion{};
     Rect previewRegion{};
     Image previewImage;
+    // Counts the pictures previewImage held: a new one changes it, a pass
+    // that found the same pixels at the same place does not.
+    std::uint64_t previewVersion = 0;
     std::array<Image, kElementCount> elementPictures{};
     ElementFlags lastFlags = emptyFlags();
 };

@@ -285,8 +285,17 @@ void GameScreen::findPanelMarkers() {
 }
 
 void GameScreen::setPreviewRegion(const Rect& rect) {
+    // The same pixels at the same place keep the picture and its version, so
+    // the panel does not scale it again; a new picture is cut into the old
+    // one's memory.
+    if (const Image* shot = capture.captureImageFor(gameWindow); shot != nullptr) {
+        if (rect == search.previewRegion && isCutOf(search.previewImage, *shot, rect)) return;
+        cutRegionInto(*shot, rect, search.previewImage);
+    } else {
+        search.previewImage = capture.cropCapture(gameWindow, rect);
+    }
     search.previewRegion = rect;
-    search.previewImage = capture.cropCapture(gameWindow, rect);
+    ++search.previewVersion;
 }
 
 void GameScreen::cacheElementPictures(const ElementFlags& flags) {

@@ -82,15 +82,22 @@ echo "start to dialog shown:          ${dialog} ms"
 echo "start to game read, hint shown: ${read} ms (marker polled every ~0.3 s)"
 
 minute() { # label; CPU and memory of ardwyn.exe (and our wineserver) over 60 s
-    local server c0 s0 c1 s1
+    local server c0 s0 c1 s1 rss=()
     server=$(ours wineserver)
     c0=$(cpu_ms "$app")
     s0=$(cpu_ms "$server")
-    sleep 60
+    # The working set once a second: one reading may fall inside a pass,
+    # which holds a few whole-window pictures for a moment.
+    for _ in $(seq 60); do
+        sleep 0.99 # the reading itself takes a few ms
+        rss+=("$(memory_kb "$app" VmRSS)")
+    done
     c1=$(cpu_ms "$app")
     s1=$(cpu_ms "$server")
     echo "$1: ardwyn.exe CPU $((c1 - c0)) ms in 60 s ($(awk -v c=$((c1 - c0)) 'BEGIN { printf "%.2f", c / 600 }')% of one core)," \
         "wineserver $((s1 - s0)) ms; working set $(memory_kb "$app" VmRSS) kB (peak $(memory_kb "$app" VmHWM) kB)"
+    printf '%s\n' "${rss[@]}" | sort -n |
+        awk -v l="$1" '{ v[NR] = $1 } END { printf "%s: working set read once a second: median %d kB, highest %d kB\n", l, v[int((NR + 1) / 2)], v[NR] }'
     last_cpu=$((c1 - c0))
 }
 minute "monitoring at 2 Hz"

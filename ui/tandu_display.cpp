@@ -187,7 +187,7 @@ void TanduDisplay::drawPreview(CDC& dc) {
     // The halftone scaling costs far more than a copy: it is done once per
     // new capture, and every paint in between copies its result.
     if (!previewCache_.isLoaded() || previewCache_.size() != shown ||
-        !(previewSource_ == search_->previewImage)) {
+        previewVersion_ != search_->previewVersion) {
         if (!scalePreview(dc, shown)) return;
     }
     CDC cached;
@@ -198,7 +198,6 @@ void TanduDisplay::drawPreview(CDC& dc) {
 
 bool TanduDisplay::scalePreview(CDC& dc, Size shown) {
     previewCache_.DeleteObject();
-    previewSource_ = Image();
     CTransBmp picture;
     if (!picture.CreateFromImage(search_->previewImage, kPreviewPictureRecordId)) return false;
     if (!previewCache_.CreateFromImage(Image(shown.width, shown.height), kPreviewPictureRecordId))
@@ -220,7 +219,7 @@ bool TanduDisplay::scalePreview(CDC& dc, Size shown) {
         }
         picture.drawStretched(&target, 0, 0, shown.width, shown.height);
     }
-    previewSource_ = search_->previewImage;
+    previewVersion_ = search_->previewVersion;
     ++previewScalings_;
     return true;
 }

@@ -109,9 +109,10 @@ class TanduDisplay : public CStatic {
     CTransBmp hintMarker_;
     std::array<Point, kElementCount> elementPos_;
     const SearchState* search_ = nullptr;
-    // The preview as the panel shows it, and the capture it was scaled from.
+    // The preview as the panel shows it, and the version of the capture's
+    // picture it was scaled from.
     CBitmap previewCache_;
-    Image previewSource_;
+    std::uint64_t previewVersion_ = 0;
     int previewScalings_ = 0;
 };
 

@@ -94,26 +94,36 @@ Image DibBitmap::pixels() const {
 
 bool DibBitmap::setPixels(const Image& image) {
     if (image.size() != size_) return false;
-    const auto count =
-        static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
-    std::vector<std::uint32_t> words(count);
-    for (int y = 0; y < size_.height; ++y) {
+    const auto width = static_cast<std::size_t>(size_.width);
+    const auto convert = [&](int y, std::uint32_t* out) {
         const Colour* row = image.scanline(y);
-        for (int x = 0; x < size_.width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             Colour c = row[x];
             if (monochrome_) c = c == colours::black ? colours::black : colours::white;
-            words[static_cast<std::size_t>(y) * size_.width + x] = toDibPixel(c);
+            out[x] = toDibPixel(c);
         }
-    }
+    };
+    // Straight into the section's memory; a bitmap without one takes the
+    // rows one at a time, so no whole-picture buffer is made either way.
     if (bits_ != nullptr) {
         GdiFlush();
-        std::memcpy(bits_, words.data(), count * sizeof(std::uint32_t));
+        auto* words = static_cast<std::uint32_t*>(bits_);
+        for (int y = 0; y < size_.height; ++y)
+            convert(y, words + static_cast<std::size_t>(y) * width);
         return true;
     }
+    std::vector<std::uint32_t> row(width);
     BITMAPINFO info = colourInfo(size_);
+    // Bottom-up: scan line 0 is the bitmap's bottom row.
+    info.bmiHeader.biHeight = size_.height;
     ScreenDc screen;
-    return SetDIBits(screen.get(), bitmap_.get(), 0, static_cast<UINT>(size_.height), words.data(),
-                     &info, DIB_RGB_COLORS) != 0;
+    for (int y = 0; y < size_.height; ++y) {
+        convert(y, row.data());
+        if (SetDIBits(screen.get(), bitmap_.get(), static_cast<UINT>(size_.height - 1 - y), 1,
+                      row.data(), &info, DIB_RGB_COLORS) == 0)
+            return false;
+    }
+    return true;
 }
 
 // --- Fonts -----------------------------------------------------------------------

@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
+#include <memory>
 
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_platform.h"
@@ -22,29 +23,41 @@ namespace {
 constexpr std::int64_t kMaxSide = 32767;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 
-// A 32-bit top-down DIB section: pixels reachable in memory, rows without padding.
-struct Dib {
+// A 32-bit top-down DIB section whose pixels are laid out as colours are
+// (0x00BBGGRR: red in the low byte), so the picture reads them in place: no
+// copy per capture. Rows have no padding at 32 bits. The section goes when
+// the last picture over it does.
+static_assert(sizeof(Colour) == sizeof(std::uint32_t));
+struct ColourDib {
     GdiObject<HBITMAP> bitmap;
-    const std::uint32_t* pixels = nullptr;
+    Colour* pixels = nullptr;
 };
 
-bool createDib(Dib& dib, HDC dc, std::int32_t width, std::int32_t height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // negative: row 0 at the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+std::shared_ptr<ColourDib> createColourDib(HDC dc, std::int32_t width, std::int32_t height) {
+    struct {
+        BITMAPINFOHEADER header;
+        DWORD masks[3];  // red, green, blue
+    } info{};
+    info.header.biSize = sizeof(BITMAPINFOHEADER);
+    info.header.biWidth = width;
+    info.header.biHeight = -height;  // negative: row 0 at the top
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 32;
+    info.header.biCompression = BI_BITFIELDS;
+    info.masks[0] = 0x0000FF;
+    info.masks[1] = 0x00FF00;
+    info.masks[2] = 0xFF0000;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&info),
+                                      DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr || bits == nullptr) {
         if (bitmap != nullptr) DeleteObject(bitmap);
-        return false;
+        return nullptr;
     }
-    dib.bitmap.reset(bitmap);
-    dib.pixels = static_cast<const std::uint32_t*>(bits);
-    return true;
+    auto dib = std::make_shared<ColourDib>();
+    dib->bitmap.reset(bitmap);
+    dib->pixels = static_cast<Colour*>(bits);
+    return dib;
 }
 
 }  // namespace
@@ -65,10 +78,13 @@ Image Win32Platform::captureScreen(const Rect& inclusive) const {
         GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
     // The pixels are handed out as 24-bit colours; only a palettised
     // screen's depth matters to the searches.
-    Image image(w, h, colours::black, screenBits <= 8 ? screenBits : 24);
+    const int bits = screenBits <= 8 ? screenBits : 24;
 
-    // Only the part on the screen is copied; the rest stays black.
-    // The whole virtual screen (every monitor), right and bottom exclusive.
+    // The section starts black (zeroed); only the part on the screen is
+    // copied into it. The whole virtual screen (every monitor), right and
+    // bottom exclusive.
+    const std::shared_ptr<ColourDib> dib = createColourDib(screen.get(), w, h);
+    if (dib == nullptr) return Image(w, h, colours::black, bits);
     const WindowRect bounds = virtualScreen();
     const std::int64_t left = std::max<std::int64_t>(inclusive.left, bounds.left);
     const std::int64_t top = std::max<std::int64_t>(inclusive.top, bounds.top);
@@ -76,36 +92,25 @@ Image Win32Platform::captureScreen(const Rect& inclusive) const {
         std::min<std::int64_t>(std::int64_t{inclusive.right} + 1, bounds.right);
     const std::int64_t bottom =
         std::min<std::int64_t>(std::int64_t{inclusive.bottom} + 1, bounds.bottom);
-    if (left >= right || top >= bottom) return image;
-
-    MemoryDc memory(screen.get());
-    if (!memory) return image;
-    Dib dib;
-    if (!createDib(dib, screen.get(), w, h)) return image;
-    {
-        Selection selected(memory.get(), dib.bitmap.get());
-        if (!selected) return image;
+    if (left < right && top < bottom) {
+        MemoryDc memory(screen.get());
+        if (!memory) return Image(w, h, colours::black, bits);
+        Selection selected(memory.get(), dib->bitmap.get());
+        if (!selected) return Image(w, h, colours::black, bits);
         const int destX = static_cast<int>(left - inclusive.left);
         const int destY = static_cast<int>(top - inclusive.top);
         if (BitBlt(memory.get(), destX, destY, static_cast<int>(right - left),
                    static_cast<int>(bottom - top), screen.get(), static_cast<int>(left),
                    static_cast<int>(top), SRCCOPY) == FALSE)
-            return image;
+            return Image(w, h, colours::black, bits);
         GdiFlush();
+        // The byte above blue is no colour; a driver may leave it set.
+        Colour* const p = dib->pixels;
+        const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        for (std::size_t i = 0; i < count; ++i) p[i] = Colour::fromPacked(p[i].packed());
     }
-    // DIB pixels are 0x00RRGGBB; colours are 0x00BBGGRR.
-    for (std::int32_t y = 0; y < h; ++y) {
-        const std::uint32_t* row =
-            dib.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        Colour* out = image.scanline(y);
-        for (std::int32_t x = 0; x < w; ++x) {
-            const std::uint32_t p = row[x];
-            out[x] =
-                Colour::fromRgb(static_cast<std::uint8_t>(p >> 16),
-                                static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p));
-        }
-    }
-    return image;
+    Colour* const pixels = dib->pixels;
+    return Image::lent(w, h, bits, dib, pixels);
 }
 
 Size Win32Platform::screenDpi() const {

@@ -352,5 +352,33 @@ TEST(CutRegion, EmptyOrAbsurdRectanglesGiveAnEmptyImage) {
     EXPECT_EQ(far, Image(2, 2));
 }
 
+// A picture cut anew into the memory of the previous one, of whatever size,
+// and the in-place check that a picture is still what a cut would give.
+TEST(CutRegion, CutIntoAReusedPictureAndTheInPlaceCheckAgreeWithTheCut) {
+    const Image src = noisyRegion(6, 5, 4);
+    const Rect rects[] = {{1, 1, 4, 3}, {4, 3, 7, 5}, {-2, -1, 0, 0}, {-3, 2, 8, 2},
+                          {7, 6, 9, 8}, {0, 0, 5, 4}, {3, 3, 2, 4},   {2, -4, 2, 9}};
+    Image reused(9, 2, rgb(1, 2, 3));
+    for (const Rect& r : rects) {
+        SCOPED_TRACE(::testing::Message()
+                     << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+        cutRegionInto(src, r, reused);
+        EXPECT_EQ(reused, cutRegion(src, r));
+        EXPECT_TRUE(isCutOf(reused, src, r));
+        if (reused.empty()) continue;
+        Image changed = reused;
+        const Point last{changed.width() - 1, changed.height() - 1};
+        changed.setPixel(last.x, last.y, rgb(9, 9, 9));
+        EXPECT_FALSE(isCutOf(changed, src, r));
+        const bool overlaps = r.right >= 0 && r.bottom >= 0 && r.left < 6 && r.top < 5;
+        if (overlaps) {
+            EXPECT_FALSE(isCutOf(reused, src, r.translated(1, 0)));
+        }
+    }
+    Image palettised = cutRegion(src, {1, 1, 2, 2});
+    palettised.setBitsPerPixel(8);
+    EXPECT_FALSE(isCutOf(palettised, src, {1, 1, 2, 2}));
+}
+
 }  // namespace
 }  // namespace ardwyn

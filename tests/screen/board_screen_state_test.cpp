@@ -117,6 +117,18 @@ TEST_F(ScreenStateTest, BoardPassWithPhaseReadsColourAndBoard) {
     const Rect preview{kBoard.x - 244, kBoard.y - 505, kBoard.x + 516, kBoard.y - 54};
     EXPECT_EQ(screen.search.previewRegion, preview);
     EXPECT_EQ(screen.search.previewImage.size(), (Size{preview.width(), preview.height()}));
+
+    // The same pixels again keep the picture's version (the panel does not
+    // scale it again); one changed pixel in the region makes a new picture.
+    const std::uint64_t version = screen.search.previewVersion;
+    readLocated();
+    EXPECT_EQ(screen.search.previewVersion, version);
+    const Point changed{preview.left + 3, preview.bottom - 2};
+    paintPixels(Rect{changed.x, changed.y, changed.x, changed.y}, Colour::fromRgb(1, 2, 3), 1);
+    readLocated();
+    EXPECT_EQ(screen.search.previewVersion, version + 1);
+    EXPECT_EQ(screen.search.previewImage.pixel(changed.x - preview.left, changed.y - preview.top),
+              Colour::fromRgb(1, 2, 3));
 }
 
 TEST_F(ScreenStateTest, TwoHighlightedTabsLeaveThePhaseUndecidedAndTheBoardAlone) {

@@ -51,7 +51,12 @@ class TanduDisplayTest : public ::testing::Test {
 
     void setRegion(const Rect& region) {
         search.previewRegion = region;
-        search.previewImage = Image(region.width(), region.height(), Colour::fromRgb(0, 90, 0));
+        showCapture(Image(region.width(), region.height(), Colour::fromRgb(0, 90, 0)));
+    }
+    // A new picture of the preview region, as a pass that found new pixels leaves it.
+    void showCapture(Image picture) {
+        search.previewImage = std::move(picture);
+        ++search.previewVersion;
     }
 
     // One paint of the panel, as the next monitor tick's repaint would cause.
@@ -173,7 +178,7 @@ TEST_F(TanduDisplayTest, PreviewIsScaledOncePerCaptureAndShowsTheNewest) {
     EXPECT_EQ(panel.previewScalings(), 1);
 
     // A new capture of the same region, then a region of another size.
-    search.previewImage = Image(761, 452, Colour::fromRgb(200, 30, 30));
+    showCapture(Image(761, 452, Colour::fromRgb(200, 30, 30)));
     EXPECT_TRUE(drewPreview(paint()));
     EXPECT_EQ(shownAt(desk, panel, inside), Colour::fromRgb(200, 30, 30));
     EXPECT_EQ(panel.previewScalings(), 2);
@@ -189,7 +194,7 @@ TEST_F(TanduDisplayTest, PreviewIsScaledOncePerCaptureAndShowsTheNewest) {
 // White in the capture is transparent: the skin shows through it.
 TEST_F(TanduDisplayTest, WhiteInThePreviewShowsTheSkinUnderIt) {
     panel.setFlags(flagsWith({}));
-    search.previewImage = Image(761, 452, colours::white);
+    showCapture(Image(761, 452, colours::white));
     paint();
     const Point inside{previewOrigin.x + 100, previewOrigin.y + 80};
     CBitmap skin;

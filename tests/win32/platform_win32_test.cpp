@@ -165,6 +165,34 @@ TEST_F(RealDesktop, CaptureShowsWhatCoversTheWindow) {
     EXPECT_TRUE(platform.captureScreen({10, 10, 9, 9}).empty());
 }
 
+// The pixels are read where the screen was copied to: red, green and blue in
+// their places and every row at its place, in captures of several sizes one
+// after the other, some partly beyond the screen's top-left corner.
+TEST_F(RealDesktop, CapturesOfAnySizeKeepChannelsAndRowsInPlace) {
+    const Colour kOdd = Colour::fromRgb(10, 120, 230);
+    make({"ArdwynCorner", "corner", {0, 0, 37, 23}, kOdd});
+    pumpMessages(100);
+    const Rect rects[] = {{-5, -5, 4, 4}, {0, 0, 99, 49}, {-3, 0, 60, 30}, {1, 2, 37, 23}};
+    for (const Rect& r : rects) {
+        SCOPED_TRACE(testing::Message()
+                     << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+        const Image shot = platform.captureScreen(r);
+        ASSERT_EQ(shot.size(), (Size{r.width(), r.height()}));
+        for (std::int32_t y = r.top; y <= r.bottom; ++y) {
+            for (std::int32_t x = r.left; x <= r.right; ++x) {
+                const Colour c = shot.pixel(x - r.left, y - r.top);
+                if (x < 0 || y < 0) {
+                    ASSERT_EQ(c, colours::black) << x << "," << y;
+                } else if (x < 37 && y < 23) {
+                    ASSERT_EQ(c, kOdd) << x << "," << y;
+                } else {
+                    ASSERT_NE(c, kOdd) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RealDesktop, InjectedClickArrivesAtTheWindowUnderThePoint) {
     RealWindow& target = make({"ArdwynTarget", "target", {101, 77, 401, 377}});
     SetForegroundWindow(target.hwnd());
