@@ -59,7 +59,8 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer: all tests"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
+# The test programs and the programs they run; the release stage builds the rest.
+cmake --build --preset asan -j "$jobs" --target ardwyn_test_programs
 ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
