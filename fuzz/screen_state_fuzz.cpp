@@ -11,8 +11,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/random.h"
 #include "board/board_state.h"
@@ -65,25 +67,28 @@ Point anchorOf(std::size_t index) {
     return page.translated(sim::SimBrowser::pageOffset().x, sim::SimBrowser::pageOffset().y);
 }
 
-// Arbitrary pixels, from a few colours so that matches are likely.
-Image arbitraryShot(FuzzedDataProvider& input) {
+// Arbitrary pixels, from a few colours so that matches are likely, written
+// over every pixel of `shot` (the smallest window's size).
+void drawArbitraryShot(Image& shot, FuzzedDataProvider& input) {
     Colour palette[4];
     for (Colour& c : palette) c = fuzz::consumeColour(input);
-    Image shot(kSmallestShot.width, kSmallestShot.height, palette[0]);
-    for (std::int32_t y = 0; y < shot.height() && input.remaining_bytes() > 0; ++y) {
-        for (std::int32_t x = 0; x < shot.width() && input.remaining_bytes() > 0; ++x) {
-            shot.setPixel(x, y, palette[input.ConsumeIntegral<std::uint8_t>() & 3]);
+    for (std::int32_t y = 0; y < shot.height(); ++y) {
+        Colour* row = shot.scanline(y);
+        for (std::int32_t x = 0; x < shot.width(); ++x) {
+            row[x] = input.remaining_bytes() > 0
+                         ? palette[input.ConsumeIntegral<std::uint8_t>() & 3]
+                         : palette[0];
         }
     }
-    return shot;
 }
 
 // A desktop whose screen is the shot itself: one window covers it from
-// (0, 0), and a capture of that window is a plain copy of the shot. Composing
-// the screen pixel by pixel, and a new desktop with a window canvas for every
-// input, cost far more than the reading under test. The reading changes
-// nothing on this desktop (its window is no browser: no zoom reset, no
-// resize), so one desktop per window size serves every input.
+// (0, 0), and a capture of that window is the shot. Composing the screen
+// pixel by pixel, a new desktop with a window canvas for every input, and
+// even one copy of the shot per input cost more than the reading under test:
+// the capture is lent the shot's pixels and hands them back after the pass.
+// The reading changes nothing on this desktop (its window is no browser: no
+// zoom reset, no resize), so one desktop per window size serves every input.
 class ShotDesktop final : public SimDesktop {
   public:
     explicit ShotDesktop(Size size) : size_(size) {
@@ -98,16 +103,30 @@ class ShotDesktop final : public SimDesktop {
     }
 
     [[nodiscard]] WindowId window() const { return window_; }
-    void show(Image shot) { shot_ = std::move(shot); }
+    void show(Image& shot) {
+        shot_ = &shot;
+        lent_ = false;
+    }
+    // After the pass: the shot's pixels back from the capture they were lent to.
+    void takeBack(Capture& capture) {
+        if (lent_) *shot_ = capture.release();
+        lent_ = false;
+    }
 
     [[nodiscard]] Image captureScreen(const Rect& inclusive) const override {
-        if (inclusive == Rect{0, 0, size_.width - 1, size_.height - 1}) return shot_;
-        return cutRegion(shot_, inclusive);
+        // A pass takes one capture of the game window and reads the rest out
+        // of it; anything else would read a lent shot.
+        if (lent_) std::abort();
+        if (inclusive != Rect{0, 0, size_.width - 1, size_.height - 1})
+            return cutRegion(*shot_, inclusive);
+        lent_ = true;
+        return std::move(*shot_);
     }
 
   private:
     Size size_;
-    Image shot_;
+    Image* shot_ = nullptr;
+    mutable bool lent_ = false;
     WindowId window_ = kNoWindow;
 };
 
@@ -117,10 +136,38 @@ ShotDesktop& desktopFor(const Image& shot) {
     return shot.width() == kSmallestShot.width ? smallest : page;
 }
 
+// One capture of each screen kind, painted over by one input and mended
+// afterwards: copying the whole capture for every input cost more than the
+// reading under test, so only the rectangles an input touched are restored.
+class EditedCapture {
+  public:
+    Image& begin(std::size_t kind) {
+        if (!edited_[kind]) edited_[kind] = captureOf(kind);
+        kind_ = kind;
+        return *edited_[kind];
+    }
+    void touched(const Rect& rect) { touched_.push_back(rect); }
+    void mend() {
+        Image& shot = *edited_[kind_];
+        const Image& clean = captureOf(kind_);
+        for (const Rect& r : touched_) {
+            for (std::int32_t y = r.top; y <= r.bottom; ++y)
+                std::copy(clean.scanline(y) + r.left, clean.scanline(y) + r.right + 1,
+                          shot.scanline(y) + r.left);
+        }
+        touched_.clear();
+    }
+
+  private:
+    std::array<std::optional<Image>, sim::kAllScreenKinds.size()> edited_;
+    std::vector<Rect> touched_;
+    std::size_t kind_ = 0;
+};
+
 // Paints, copies or scribbles over rectangles of the capture.
-void mutate(Image& shot, FuzzedDataProvider& input) {
-    const int edits = input.ConsumeIntegralInRange(0, 12);
-    for (int i = 0; i < edits && input.remaining_bytes() > 0; ++i) {
+void mutate(EditedCapture& edits, Image& shot, FuzzedDataProvider& input) {
+    const int count = input.ConsumeIntegralInRange(0, 12);
+    for (int i = 0; i < count && input.remaining_bytes() > 0; ++i) {
         const auto x = input.ConsumeIntegralInRange<std::int32_t>(0, shot.width() - 1);
         const auto y = input.ConsumeIntegralInRange<std::int32_t>(0, shot.height() - 1);
         const auto w = input.ConsumeIntegralInRange<std::int32_t>(1, 120);
@@ -129,8 +176,11 @@ void mutate(Image& shot, FuzzedDataProvider& input) {
         const Colour colour = fuzz::consumeColour(input);
         const auto dx = input.ConsumeIntegralInRange<std::int32_t>(-60, 60);
         const auto dy = input.ConsumeIntegralInRange<std::int32_t>(-60, 60);
-        for (std::int32_t py = y; py < std::min(y + h, shot.height()); ++py) {
-            for (std::int32_t px = x; px < std::min(x + w, shot.width()); ++px) {
+        const std::int32_t right = std::min(x + w, shot.width()) - 1;
+        const std::int32_t bottom = std::min(y + h, shot.height()) - 1;
+        edits.touched(Rect{x, y, right, bottom});
+        for (std::int32_t py = y; py <= bottom; ++py) {
+            for (std::int32_t px = x; px <= right; ++px) {
                 if (kind == 0) {
                     shot.setPixel(px, py, colour);
                 } else if (kind == 1) {
@@ -158,19 +208,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setWorkerSeed(1);
     resetBoardState();
 
-    Image shot;
+    static EditedCapture edited;
+    static Image arbitrary(kSmallestShot.width, kSmallestShot.height);
+    Image* shot = &arbitrary;
     std::optional<Point> anchor;
     if (input.ConsumeIntegralInRange(0, 7) == 0) {
-        shot = arbitraryShot(input);
+        drawArbitraryShot(arbitrary, input);
     } else {
         const auto kind =
             input.ConsumeIntegralInRange<std::size_t>(0, sim::kAllScreenKinds.size() - 1);
-        shot = captureOf(kind);
+        Image& page = edited.begin(kind);
         anchor = anchorOf(kind);
-        mutate(shot, input);
+        mutate(edited, page, input);
+        shot = &page;
     }
-    ShotDesktop& desktop = desktopFor(shot);
-    desktop.show(std::move(shot));
+    ShotDesktop& desktop = desktopFor(*shot);
+    desktop.show(*shot);
 
     static const TemplateLibrary templates = TemplateLibrary::builtIn();
     GameScreen screen(desktop, templates);
@@ -187,5 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         search.searchCycle = input.ConsumeIntegralInRange(0, kSearchRegions - 1);
     }
     (void)screen.readScreenState();
+    desktop.takeBack(screen.capture);
+    if (anchor) edited.mend();
     return 0;
 }

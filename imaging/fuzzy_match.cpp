@@ -105,14 +105,14 @@ ARDWYN_AVX2 inline bool withinAvx2(const Colour* r, std::ptrdiff_t stride, const
 }
 
 // The whole scan in one AVX2 function, so that the position test inlines.
-ARDWYN_AVX2 bool scanAvx2(const Image& region, const Image& templ, int tolerance,
+ARDWYN_AVX2 bool scanAvx2(const ImageView& region, const Image& templ, int tolerance,
                           std::int64_t budget, Point& centre) {
     const std::int32_t bw = templ.width(), bh = templ.height();
     const __m256i tol = _mm256_set1_epi32(
         static_cast<int>(0xFF000000u | static_cast<std::uint32_t>(tolerance) * 0x010101u));
     const __m256i lane = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256i keep = _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(7 - (bw & 7)));
-    const std::ptrdiff_t stride = region.width();
+    const std::ptrdiff_t stride = region.stride();
     const Colour* t = templ.scanline(0);
     for (std::int32_t oy = 0; oy <= region.height() - bh; ++oy) {
         const Colour* row = region.scanline(oy);
@@ -129,7 +129,7 @@ ARDWYN_AVX2 bool scanAvx2(const Image& region, const Image& templ, int tolerance
 
 // First position in row-major order passing `within`; writes its centre.
 template <class Within>
-bool scan(const Image& region, const Image& templ, Point& centre, Within within) {
+bool scan(const ImageView& region, const Image& templ, Point& centre, Within within) {
     const std::int32_t bw = templ.width(), bh = templ.height();
     for (std::int32_t oy = 0; oy <= region.height() - bh; ++oy) {
         const Colour* row = region.scanline(oy);
@@ -180,7 +180,7 @@ bool matchTemplateFuzzyReference(const Image& region, const Image& templ, int to
     return false;
 }
 
-bool matchTemplateFuzzyFast(const Image& region, const Image& templ, int tolerance, int percent,
+bool matchTemplateFuzzyFast(const ImageView& region, const Image& templ, int tolerance, int percent,
                             Point& centre, MatchKernel kernel) {
     const std::int32_t bw = templ.width(), bh = templ.height();
     if (bw > region.width() || bh > region.height() || bw <= 0 || bh <= 0) return false;
@@ -198,7 +198,7 @@ bool matchTemplateFuzzyFast(const Image& region, const Image& templ, int toleran
     if (tol0 < 0) return false;
     // Channels differ by at most 255, so larger tolerances all mean 255.
     const int tol = std::min(tol0, 255);
-    const std::ptrdiff_t stride = region.width();
+    const std::ptrdiff_t stride = region.stride();
     const Colour* t = templ.scanline(0);
     const bool vectors = pixels <= kMaxVectorPixels;
 #ifdef ARDWYN_MATCH_AVX2

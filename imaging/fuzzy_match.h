@@ -21,7 +21,7 @@ namespace ardwyn {
 [[nodiscard]] std::int64_t fuzzyMismatchBudget(bool exact, int percent, std::int64_t pixels);
 
 // matchTemplateFuzzy with a chosen kernel; an unavailable one runs plain loops.
-bool matchTemplateFuzzyFast(const Image& region, const Image& templ, int tolerance, int percent,
+bool matchTemplateFuzzyFast(const ImageView& region, const Image& templ, int tolerance, int percent,
                             Point& centre, MatchKernel kernel = MatchKernel::best);
 
 }  // namespace ardwyn

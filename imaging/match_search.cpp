@@ -99,7 +99,8 @@ ProbeSet pickCandidates(const Image& templ, int tolerance, const Effort& effort)
 // each pixel's own rarity: on text, pixels of the same colour pass at the same
 // places and add little to each other.
 template <class Kernel>
-void orderProbes(ProbeSet& set, const Image& region, std::int32_t nx, std::int32_t ny, int keep) {
+void orderProbes(ProbeSet& set, const ImageView& region, std::int32_t nx, std::int32_t ny,
+                 int keep) {
     const std::int64_t positions = static_cast<std::int64_t>(nx) * ny;
     const int span = static_cast<int>(std::min<std::int32_t>(nx, 64));
     const int samples = static_cast<int>(std::clamp<std::int64_t>(
@@ -139,14 +140,14 @@ void orderProbes(ProbeSet& set, const Image& region, std::int32_t nx, std::int32
 }
 
 template <class Kernel>
-bool fullMatch(const Image& region, const Image& templ, std::int32_t ox, std::int32_t oy,
+bool fullMatch(const ImageView& region, const Image& templ, std::int32_t ox, std::int32_t oy,
                int tolerance) {
-    return Kernel::blockMatches(region.scanline(oy) + ox, region.width(), templ.scanline(0),
+    return Kernel::blockMatches(region.scanline(oy) + ox, region.stride(), templ.scanline(0),
                                 templ.width(), templ.height(), tolerance);
 }
 
 template <class Kernel>
-bool search(const Image& region, const Image& templ, int tolerance, Point& centre) {
+bool search(const ImageView& region, const Image& templ, int tolerance, Point& centre) {
     const std::int32_t aw = region.width(), ah = region.height();
     const std::int32_t bw = templ.width(), bh = templ.height();
     if (bw <= 0 || bh <= 0 || bw > aw || bh > ah) return false;
@@ -173,8 +174,8 @@ bool search(const Image& region, const Image& templ, int tolerance, Point& centr
         for (std::int32_t start = 0; start < nx; start += stretchMax) {
             const int stretch = static_cast<int>(std::min<std::int32_t>(stretchMax, nx - start));
             const int wordsUsed = (stretch + 63) / 64;
-            Kernel::rangeMasks(region.scanline(oy0 + first.y) + first.x + start, aw, rows, stretch,
-                               first.range, words.data());
+            Kernel::rangeMasks(region.scanline(oy0 + first.y) + first.x + start, region.stride(),
+                               rows, stretch, first.range, words.data());
             for (int r = 0; r < rows; ++r) {
                 const std::int32_t oy = oy0 + r;
                 for (int w = 0; w < wordsUsed; ++w) {
@@ -226,7 +227,7 @@ bool matchKernelAvailable(MatchKernel kernel) {
     return false;
 }
 
-bool matchTemplateFast(const Image& region, const Image& templ, int tolerance, Point& centre,
+bool matchTemplateFast(const ImageView& region, const Image& templ, int tolerance, Point& centre,
                        MatchKernel kernel) {
     using namespace match_detail;
 #ifdef ARDWYN_MATCH_AVX2

@@ -11,6 +11,7 @@
 
 #include "base/point.h"
 #include "imaging/image.h"
+#include "imaging/image_view.h"
 
 namespace ardwyn {
 
@@ -27,7 +28,7 @@ enum class MatchKernel {
 // First match of `templ` in `region` under the per-channel `tolerance`
 // (palettised regions: exact). On success writes the centre
 // (ox + w/2, oy + h/2) to `centre`; on failure leaves it.
-bool matchTemplateFast(const Image& region, const Image& templ, int tolerance, Point& centre,
+bool matchTemplateFast(const ImageView& region, const Image& templ, int tolerance, Point& centre,
                        MatchKernel kernel = MatchKernel::best);
 
 }  // namespace ardwyn

@@ -107,11 +107,11 @@ bool matchTemplateReference(const Image& region, const Image& templ, int toleran
     return false;
 }
 
-bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point& centre) {
+bool matchTemplate(const ImageView& region, const Image& templ, int tolerance, Point& centre) {
     return matchTemplateFast(region, templ, tolerance, centre);
 }
 
-bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
+bool matchTemplateFuzzy(const ImageView& region, const Image& templ, int tolerance, int percent,
                         Point& centre) {
     return matchTemplateFuzzyFast(region, templ, tolerance, percent, centre);
 }

@@ -10,6 +10,7 @@
 #include "base/point.h"
 #include "base/rect.h"
 #include "imaging/image.h"
+#include "imaging/image_view.h"
 
 namespace ardwyn {
 
@@ -29,14 +30,14 @@ void cutRegionInto(const Image& source, const Rect& rect, Image& out);
 // the match's centre (ox + w/2, oy + h/2) to `centre`; on failure leaves it.
 // A palettised region compares exactly. Runs the probing search of
 // match_search.h, whose answer is always that of matchTemplateReference.
-bool matchTemplate(const Image& region, const Image& templ, int tolerance, Point& centre);
+bool matchTemplate(const ImageView& region, const Image& templ, int tolerance, Point& centre);
 
 // The same scan allowing up to percent/100 * (w*h) mismatching pixels (single
 // precision, truncated); a position is abandoned once its count exceeds that.
 // A palettised region compares exactly and allows no mismatch. Runs the
 // vector search of fuzzy_match.h, whose answer is always that of
 // matchTemplateFuzzyReference.
-bool matchTemplateFuzzy(const Image& region, const Image& templ, int tolerance, int percent,
+bool matchTemplateFuzzy(const ImageView& region, const Image& templ, int tolerance, int percent,
                         Point& centre);
 
 // The plain scan of the fuzzy rule, pixel by pixel, kept as the reference the

@@ -6,13 +6,29 @@
 
 namespace ardwyn {
 
+namespace {
+
+// The rectangle of the window's capture, read in place when it lies inside
+// the held capture (there cropCapture would be a plain copy of it); else
+// cropped into `crop`, which must outlive the view.
+ImageView regionOf(const CropSource& source, WindowId window, const Rect& rect, Image& crop) {
+    if (const Image* capture = source.captureImageFor(window);
+        capture != nullptr && ImageView::contains(*capture, rect))
+        return ImageView(*capture, rect);
+    crop = source.cropCapture(window, rect);
+    return crop;
+}
+
+}  // namespace
+
 bool findTemplate(const CropSource& source, const TemplateLibrary& library, WindowId window,
                   int templateId, const Rect& rect, int tolerance, Point& centre) {
     const Image* templ = library.find(templateId);
     if (templ == nullptr) return false;
-    const Image crop = source.cropCapture(window, rect);
+    Image crop;
     Point found;
-    if (!matchTemplate(crop, *templ, tolerance, found)) return false;
+    if (!matchTemplate(regionOf(source, window, rect, crop), *templ, tolerance, found))
+        return false;
     centre = found.translated(rect.left, rect.top);
     return true;
 }
@@ -22,9 +38,11 @@ bool findTemplateFuzzy(const CropSource& source, const TemplateLibrary& library,
                        Point& centre) {
     const Image* templ = library.find(templateId);
     if (templ == nullptr) return false;
-    const Image crop = source.cropCapture(window, rect);
+    Image crop;
     Point found;
-    if (!matchTemplateFuzzy(crop, *templ, tolerance, percent, found)) return false;
+    if (!matchTemplateFuzzy(regionOf(source, window, rect, crop), *templ, tolerance, percent,
+                            found))
+        return false;
     centre = found.translated(rect.left, rect.top);
     return true;
 }

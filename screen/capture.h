@@ -8,6 +8,8 @@
 // rectangle inclusively, so it is one pixel wider and taller than the
 // rectangle's outer width and height.
 
+#include <utility>
+
 #include "base/rect.h"
 #include "imaging/crop_source.h"
 #include "imaging/image.h"
@@ -37,7 +39,8 @@ class Capture : public CropSource {
     [[nodiscard]] const Image& image() const { return image_; }
     // Whether a capture with at least one pixel is held.
     [[nodiscard]] bool hasImage() const { return !image_.empty(); }
-    void release() { image_ = Image(); }
+    // Drops the capture; its pixels go to the caller.
+    Image release() { return std::exchange(image_, Image()); }
 
   private:
     Platform& platform_;
