@@ -15,20 +15,31 @@
 #include "imaging/match_kernels.h"
 #include "imaging/match_search.h"
 #include "imaging/primitives.h"
+#include "tests/imaging/pixel_helpers.h"
 
 namespace ardwyn {
 namespace {
 
-constexpr Point kUntouched{-7, -7};
+using test::kUntouched;
+using test::paste;
+using test::rgb;
 
-Colour rgb(int r, int g, int b) {
-    return Colour::fromRgb(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                           static_cast<std::uint8_t>(b));
-}
-
-void paste(Image& dst, const Image& src, int ox, int oy) {
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) dst.setPixel(ox + x, oy + y, src.pixel(x, y));
+// The region inside a larger picture whose margin repeats the region's own
+// rows and columns, to be searched in place as a view: a search that read
+// outside the view, or stepped rows by the view's width instead of the
+// picture's, would see pixels that change its answer.
+struct Framed {
+    Image picture;
+    Rect inside;
+};
+Framed framed(const Image& region, int margin) {
+    const int w = region.width(), h = region.height();
+    Image picture(w + 2 * margin, h + 2 * margin, colours::black, region.bitsPerPixel());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y,
+                             region.pixel(((x - margin) % w + w) % w, ((y - margin) % h + h) % h));
+    return {picture, Rect{margin, margin, margin + w - 1, margin + h - 1}};
 }
 
 // ---- the fast search against the plain scan ----------------------------------
@@ -151,6 +162,13 @@ TEST(MatchTemplateProperty, FastSearchEqualsThePlainScan) {
                 << bh << " tolerance " << tol;
             ASSERT_EQ(got, expected) << "round " << round;
         }
+        const Framed f = framed(region, 1 + round % 9);
+        for (MatchKernel k : {MatchKernel::portable, MatchKernel::sse2, MatchKernel::avx2}) {
+            Point got = kUntouched;
+            ASSERT_EQ(matchTemplateFast(ImageView(f.picture, f.inside), templ, tol, got, k), want)
+                << "in place, round " << round;
+            ASSERT_EQ(got, expected) << "in place, round " << round;
+        }
     }
     // The generator must produce both outcomes in good measure.
     EXPECT_GT(found, total / 5);
@@ -220,6 +238,16 @@ TEST(MatchTemplateFuzzyProperty, FastSearchEqualsThePlainScan) {
         Point viaPublic = kUntouched;
         EXPECT_EQ(matchTemplateFuzzy(region, templ, tol, percent, viaPublic), want);
         EXPECT_EQ(viaPublic, expected);
+        const Framed f = framed(region, 1 + round % 9);
+        for (MatchKernel k :
+             {MatchKernel::portable, MatchKernel::sse2, MatchKernel::avx2, MatchKernel::best}) {
+            Point got = kUntouched;
+            ASSERT_EQ(
+                matchTemplateFuzzyFast(ImageView(f.picture, f.inside), templ, tol, percent, got, k),
+                want)
+                << "in place, round " << round;
+            ASSERT_EQ(got, expected) << "in place, round " << round;
+        }
     }
     // The generator must produce both outcomes in good measure.
     EXPECT_GT(found, total / 5);

@@ -14,17 +14,15 @@
 #include "imaging/fuzzy_match.h"
 #include "imaging/match_kernels.h"
 #include "imaging/match_search.h"
+#include "tests/imaging/pixel_helpers.h"
 #include "tests/test_name.h"
 
 namespace ardwyn {
 namespace {
 
-constexpr Point kUntouched{-7, -7};
-
-Colour rgb(int r, int g, int b) {
-    return Colour::fromRgb(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                           static_cast<std::uint8_t>(b));
-}
+using test::kUntouched;
+using test::paste;
+using test::rgb;
 
 // Every way the exact template search can be run; all must agree.
 struct Matcher {
@@ -35,6 +33,9 @@ template <MatchKernel K>
 bool fastWith(const Image& region, const Image& templ, int tolerance, Point& centre) {
     return matchTemplateFast(region, templ, tolerance, centre, K);
 }
+bool plain(const Image& region, const Image& templ, int tolerance, Point& centre) {
+    return matchTemplate(region, templ, tolerance, centre);
+}
 bool fuzzyZero(const Image& region, const Image& templ, int tolerance, Point& centre) {
     return matchTemplateFuzzy(region, templ, tolerance, 0, centre);
 }
@@ -42,7 +43,7 @@ bool fuzzyReferenceZero(const Image& region, const Image& templ, int tolerance, 
     return matchTemplateFuzzyReference(region, templ, tolerance, 0, centre);
 }
 const Matcher kMatchers[] = {
-    {"matchTemplate", matchTemplate},
+    {"matchTemplate", plain},
     {"reference", matchTemplateReference},
     {"portable", fastWith<MatchKernel::portable>},
     {"sse2", fastWith<MatchKernel::sse2>},
@@ -70,11 +71,6 @@ Image noisyRegion(int w, int h, unsigned seed) {
         for (int x = 0; x < w; ++x)
             img.setPixel(x, y, Colour::fromPacked(static_cast<std::uint32_t>(rng())));
     return img;
-}
-
-void paste(Image& dst, const Image& src, int ox, int oy) {
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) dst.setPixel(ox + x, oy + y, src.pixel(x, y));
 }
 
 // ---- template search: sizes, centre, order --------------------------------

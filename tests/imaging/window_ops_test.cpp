@@ -6,25 +6,31 @@
 #include <vector>
 
 #include "imaging/primitives.h"
+#include "tests/imaging/pixel_helpers.h"
 
 namespace ardwyn {
 namespace {
 
 constexpr WindowId kGame = 42;
-constexpr Point kUntouched{-7, -7};
+using test::kUntouched;
 
-// The capture of one window; remembers which window and rectangles were asked for.
+// The capture of one window; remembers which windows crops were asked for.
+// One that holds its capture offers it for reading in place, as the real
+// capture does.
 class FakeCapture : public CropSource {
   public:
-    explicit FakeCapture(Image capture) : capture_(std::move(capture)) {}
+    explicit FakeCapture(Image capture, bool holds = false)
+        : capture_(std::move(capture)), holds_(holds) {}
     Image cropCapture(WindowId window, const Rect& rect) const override {
         requests.push_back(window);
         return cutRegion(capture_, rect);
     }
+    const Image* captureImageFor(WindowId) const override { return holds_ ? &capture_ : nullptr; }
     mutable std::vector<WindowId> requests;
 
   private:
     Image capture_;
+    bool holds_;
 };
 
 Colour shade(int x, int y) {
@@ -68,6 +74,37 @@ TEST_F(WindowOps, FindTemplateReturnsTheCentreInWindowCoordinates) {
     Point q = kUntouched;
     ASSERT_TRUE(findTemplateFuzzy(capture, library, kGame, 995, rect, 0, 15, q));
     EXPECT_EQ(q, (Point{126, 219}));
+}
+
+// Rectangles inside a held capture are searched in place, with no crop;
+// those reaching past it are cut (black beyond the capture), as before.
+TEST_F(WindowOps, AHeldCaptureIsSearchedInPlaceWithinItsEdges) {
+    const FakeCapture held(window, true);
+    struct Case {
+        const char* what;
+        Rect rect;
+        bool found;
+        bool cropped;
+    };
+    const Case cases[] = {
+        {"inside", rect, true, false},
+        {"the whole capture", {0, 0, 399, 299}, true, false},
+        {"just fits the picture", {110, 205, 142, 232}, true, false},
+        {"one pixel short of the picture", {110, 205, 141, 232}, false, false},
+        {"past the right edge", {100, 200, 400, 260}, true, true},
+        {"above the top", {100, -5, 300, 260}, true, true},
+    };
+    for (const Case& c : cases) {
+        held.requests.clear();
+        Point p = kUntouched;
+        EXPECT_EQ(findTemplate(held, library, kGame, 995, c.rect, 0, p), c.found) << c.what;
+        EXPECT_EQ(p, (c.found ? Point{126, 219} : kUntouched)) << c.what;
+        Point q = kUntouched;
+        EXPECT_EQ(findTemplateFuzzy(held, library, kGame, 995, c.rect, 0, 15, q), c.found)
+            << c.what;
+        EXPECT_EQ(q, (c.found ? Point{126, 219} : kUntouched)) << c.what;
+        EXPECT_EQ(held.requests.size(), c.cropped ? 2u : 0u) << c.what;
+    }
 }
 
 TEST_F(WindowOps, MatchTemplateInKeepsImageCoordinates) {
