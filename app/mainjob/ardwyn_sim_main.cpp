@@ -28,6 +28,8 @@
 
 namespace {
 
+using ardwyn::command_line::namesOf;
+using ardwyn::command_line::outOfRange;
 using ardwyn::command_line::parseNumber;
 using ardwyn::command_line::splitList;
 
@@ -73,16 +75,7 @@ void usage(std::ostream& out) {
 
 // The message for a bad option; the exit status 2.
 int badOption(const std::string& what) {
-    std::cerr << "ardwyn-sim: " << what << "\n(ardwyn-sim --help lists the options)\n";
-    return 2;
-}
-
-// "a, b, c": the names a list option takes.
-template <typename Items, typename Name>
-std::string namesOf(const Items& items, Name name) {
-    std::string text;
-    for (const auto& item : items) text += (text.empty() ? "" : ", ") + std::string(name(item));
-    return text;
+    return ardwyn::command_line::badOption("ardwyn-sim", what);
 }
 
 }  // namespace
@@ -110,8 +103,7 @@ int main(int argc, char** argv) {
         std::string wrong;
         auto number = [&](long long low, long long high) {
             if (parseNumber(value, low, high, n)) return true;
-            wrong = std::string(arg) + " must be " + std::to_string(low) + " to " +
-                    std::to_string(high) + ", not " + std::string(value);
+            wrong = outOfRange(arg, low, high, value);
             return false;
         };
         if (arg == "--games") {

@@ -13,24 +13,36 @@
 
 #include "app/mainjob/command_line.h"
 #include "app/mainjob/strength.h"
+#include "sim/rules/opponents.h"
 
 namespace {
 
 namespace rules = ardwyn::sim::rules;
 
+using ardwyn::command_line::namesOf;
+using ardwyn::command_line::outOfRange;
 using ardwyn::command_line::parseNumber;
 using ardwyn::command_line::splitList;
 
-int usage() {
-    std::cerr << "usage: ardwyn-strength [--seeds N] [--players 2,3,..] [--opponents K,..]\n"
-                 "                       [--first-seed S] [--check N]\n"
-                 "                       [--strategy standard|strong|both]\n"
-                 "Plays N paired seeds per opponent kind and player count, the engine in\n"
-                 "every seat in turn, and the same with a random-move player for the floor;\n"
-                 "prints win shares with 95% confidence intervals against 1/N. Opponent\n"
-                 "kinds: the site's players (random, greedy, planner, ...) or standard,\n"
-                 "strong: the assistant with that strategy in the other seats.\n";
-    return 2;
+void usage(std::ostream& out) {
+    out << "usage: ardwyn-strength [--seeds N] [--players 2,3,..] [--opponents K,..]\n"
+           "                       [--first-seed S] [--check N]\n"
+           "                       [--strategy standard|strong|both]\n"
+           "Plays N paired seeds per opponent kind and player count, the engine in\n"
+           "every seat in turn, and the same with a random-move player for the floor;\n"
+           "prints win shares with 95% confidence intervals against 1/N. Opponent\n"
+           "kinds: the site's players (random, greedy, planner, ...) or standard,\n"
+           "strong: the assistant with that strategy in the other seats.\n"
+           "Ranges: --seeds 1 to 100000 (default 20), --players 2 to 6 each (default\n"
+           "all), --first-seed 0 to 4000000000 (default 1), --check 0 to 10000\n"
+           "(default 20).\n"
+           "Exit status: 0 when measured; 1 when the fast mode chose differently from\n"
+           "the pixel pipeline; 2 for a bad option (nothing is played).\n";
+}
+
+// The message for a bad option; the exit status 2.
+int badOption(const std::string& what) {
+    return ardwyn::command_line::badOption("ardwyn-strength", what);
 }
 
 }  // namespace
@@ -45,43 +57,61 @@ int main(int argc, char** argv) {
     std::vector<ardwyn::EngineStrategy> strategies{ardwyn::EngineStrategy::Standard};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return 0;
+        }
+        if (!arg.starts_with("--"))
+            return badOption("unexpected argument '" + std::string(arg) + "'");
+        if (i + 1 >= argc) return badOption(std::string(arg) + " needs a value");
+        const std::string_view value = argv[++i];
         long long n = 0;
-        if (arg == "--seeds" && hasValue && parseNumber(argv[++i], 1, 100000, n)) {
+        if (arg == "--seeds") {
+            if (!parseNumber(value, 1, 100000, n))
+                return badOption(outOfRange(arg, 1, 100000, value));
             seeds = static_cast<int>(n);
-        } else if (arg == "--first-seed" && hasValue &&
-                   parseNumber(argv[++i], 0, 4000000000LL, n)) {
+        } else if (arg == "--first-seed") {
+            if (!parseNumber(value, 0, 4000000000LL, n))
+                return badOption(outOfRange(arg, 0, 4000000000LL, value));
             firstSeed = n;
-        } else if (arg == "--check" && hasValue && parseNumber(argv[++i], 0, 10000, n)) {
+        } else if (arg == "--check") {
+            if (!parseNumber(value, 0, 10000, n))
+                return badOption(outOfRange(arg, 0, 10000, value));
             check = static_cast<int>(n);
-        } else if (arg == "--players" && hasValue) {
+        } else if (arg == "--players") {
             players.clear();
-            for (const std::string_view item : splitList(argv[++i])) {
-                if (!parseNumber(item, 2, 6, n)) return usage();
+            for (const std::string_view item : splitList(value)) {
+                if (!parseNumber(item, 2, 6, n)) return badOption(outOfRange(arg, 2, 6, item));
                 players.push_back(static_cast<int>(n));
             }
-        } else if (arg == "--opponents" && hasValue) {
+            if (players.empty()) return badOption("--players needs at least one count");
+        } else if (arg == "--opponents") {
             kinds.clear();
-            for (const std::string_view item : splitList(argv[++i])) {
+            for (const std::string_view item : splitList(value)) {
                 const auto kind = ardwyn::strength::parseOpponents(item);
-                if (!kind) return usage();
+                if (!kind) {
+                    return badOption("--opponents: '" + std::string(item) +
+                                     "' is no opponent kind (" +
+                                     namesOf(rules::kOpponentKinds, rules::opponentKindName) +
+                                     ", standard, strong)");
+                }
                 kinds.push_back(*kind);
             }
-        } else if (arg == "--strategy" && hasValue) {
-            const std::string_view name = argv[++i];
-            const auto strategy = ardwyn::strength::parseStrategy(name);
-            if (name == "both") {
+            if (kinds.empty()) return badOption("--opponents needs at least one kind");
+        } else if (arg == "--strategy") {
+            const auto strategy = ardwyn::strength::parseStrategy(value);
+            if (value == "both") {
                 strategies = {ardwyn::EngineStrategy::Standard, ardwyn::EngineStrategy::Strong};
             } else if (strategy) {
                 strategies = {*strategy};
             } else {
-                return usage();
+                return badOption("--strategy must be standard, strong or both, not '" +
+                                 std::string(value) + "'");
             }
         } else {
-            return usage();
+            return badOption("unknown option " + std::string(arg));
         }
     }
-    if (players.empty() || kinds.empty()) return usage();
 
     for (const ardwyn::EngineStrategy strategy : strategies) {
         std::vector<std::string> differences;

@@ -1,8 +1,11 @@
 #pragma once
 // Option values of the harness programs (ardwyn-sim, ardwyn-strength): whole
-// numbers within a range, and comma-separated lists.
+// numbers within a range, comma-separated lists, and the message for a bad
+// one.
 
 #include <charconv>
+#include <iostream>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -28,6 +31,28 @@ inline std::vector<std::string_view> splitList(std::string_view text) {
         text.remove_prefix(comma + 1);
     }
     return items;
+}
+
+// "--players must be 2 to 6, not 7".
+inline std::string outOfRange(std::string_view option, long long low, long long high,
+                              std::string_view value) {
+    return std::string(option) + " must be " + std::to_string(low) + " to " + std::to_string(high) +
+           ", not " + std::string(value);
+}
+
+// "a, b, c": the names a list option takes.
+template <typename Items, typename Name>
+std::string namesOf(const Items& items, Name name) {
+    std::string text;
+    for (const auto& item : items) text += (text.empty() ? "" : ", ") + std::string(name(item));
+    return text;
+}
+
+// Says what is wrong with the options on standard error, with where to find
+// them; gives the exit status of a bad option, 2.
+inline int badOption(std::string_view program, const std::string& what) {
+    std::cerr << program << ": " << what << "\n(" << program << " --help lists the options)\n";
+    return 2;
 }
 
 }  // namespace ardwyn::command_line

@@ -1,6 +1,7 @@
 // ardwyn-sim run as a user runs it, with the bad input a user may give it: a
 // wrong option value, an output folder that cannot be written, a Ctrl-C in
-// the middle of a run, a start through PATH from another folder.
+// the middle of a run, a start through PATH from another folder. Also the
+// options of ardwyn-strength, which shares their parsing.
 
 #ifdef ARDWYN_SIM
 
@@ -136,6 +137,40 @@ TEST_F(SimCommandTest, HelpGoesToStandardOutput) {
     EXPECT_TRUE(r.out.starts_with("usage: ardwyn-sim")) << r.out;
     EXPECT_EQ(r.err, "");
 }
+
+#ifdef ARDWYN_STRENGTH
+TEST_F(SimCommandTest, StrengthNamesABadOptionWithWhatItTakes) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--seeds", "0"}, "--seeds must be 1 to 100000, not 0"},
+        {{"--players", "2,7"}, "--players must be 2 to 6, not 7"},
+        {{"--players", ""}, "--players needs at least one count"},
+        {{"--check", "x"}, "--check must be 0 to 10000, not x"},
+        {{"--first-seed", "-3"}, "--first-seed must be 0 to 4000000000, not -3"},
+        {{"--opponents", "greedy,foo"},
+         "--opponents: 'foo' is no opponent kind (random, greedy, planner, expert, standard, "
+         "strong)"},
+        {{"--strategy", "weak"}, "--strategy must be standard, strong or both, not 'weak'"},
+        {{"--seeds"}, "--seeds needs a value"},
+        {{"--games", "3"}, "unknown option --games"},
+        {{"seeds"}, "unexpected argument 'seeds'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const SimRun r = finish(start(c.arguments, ARDWYN_STRENGTH));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "ardwyn-strength: " + c.message +
+                             "\n(ardwyn-strength --help lists the options)\n");
+        EXPECT_EQ(r.out, "");
+    }
+    const SimRun help = finish(start({"--help"}, ARDWYN_STRENGTH));
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: ardwyn-strength")) << help.out;
+    EXPECT_EQ(help.err, "");
+}
+#endif
 
 // Refused before anything is played: no header, no summary.
 TEST_F(SimCommandTest, AnOutputFolderThatCannotBeWrittenIsRefusedAtOnce) {
