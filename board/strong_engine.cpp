@@ -28,6 +28,12 @@ std::size_t at(int n) {
 // The odds a plain territory needs once this turn has earned its card, with
 // several rivals left: only a walk-over is worth the armies.
 constexpr double kOddsAfterCard = 0.95;
+// What a territory must be worth to be attacked after the card at all odds:
+// with three or more rivals only the big prizes (a continent's last
+// territory, breaking a continent, finishing a player) stay worth the
+// armies that would guard against the others.
+constexpr double kPrizeAfterCard = 3.0;
+constexpr double kPrizeAfterCardManyRivals = 5.0;
 // With several rivals: a territory of the strongest one is worth less (its
 // answer hurts most), one of the weakest more (it answers least and may be
 // next to fall).
@@ -250,7 +256,9 @@ Move chooseAttack(const View& v) {
             if (guard && w < 3.0) needed += 0.10;
             // With several rivals one conquest a turn earns the card; after
             // it the armies stay home unless a prize is at stake.
-            if (v.conquered && v.rivals >= 2 && w < 3.0) needed = std::max(needed, kOddsAfterCard);
+            const double prize = v.rivals >= 3 ? kPrizeAfterCardManyRivals : kPrizeAfterCard;
+            if (v.conquered && v.rivals >= 2 && w < prize)
+                needed = std::max(needed, kOddsAfterCard);
             if (odds.capture < needed) continue;
             const double score = odds.capture * w;
             if (score > bestScore) {
