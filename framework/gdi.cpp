@@ -37,7 +37,12 @@ bool CBitmap::CreateBitmap(int width, int height, int bitsPerPixel) {
         DeleteObject();
         return false;
     }
-    return adopt(Image(width, height, colours::black), bitsPerPixel == 1, 0);
+    DeleteObject();
+    const bool monochrome = bitsPerPixel == 1;
+    WindowSystem* system = windowSystem();
+    store_ = system ? system->createBlankBitmap(Size{width, height}, monochrome)
+                    : std::make_unique<ImageBitmap>(Image(width, height), monochrome);
+    return store_ != nullptr;
 }
 
 void CBitmap::DeleteObject() {

@@ -131,6 +131,11 @@ class WindowSystem {
     // The backend's store for a bitmap with these pixels (one-bit: black and
     // white only); null when the system cannot make one.
     virtual std::unique_ptr<BitmapStore> createBitmap(const Image& pixels, bool monochrome) = 0;
+    // The same for a black bitmap of this size; a backend that can make one
+    // without a picture of its size to copy from does so.
+    virtual std::unique_ptr<BitmapStore> createBlankBitmap(Size size, bool monochrome) {
+        return createBitmap(Image(size.width, size.height, colours::black), monochrome);
+    }
 
     // --- Messages and timers -------------------------------------------------
     virtual LResult sendMessage(WindowId window, std::uint32_t message, WParam w, LParam l) = 0;

@@ -1,6 +1,7 @@
 #include "framework/win32/gdi_surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -54,18 +55,28 @@ namespace {
 // --- DibBitmap -----------------------------------------------------------------
 
 std::unique_ptr<DibBitmap> DibBitmap::create(const Image& pixels, bool monochrome) {
-    const Size size = pixels.size();
+    std::unique_ptr<DibBitmap> bitmap = createBlank(pixels.size(), monochrome);
+    if (bitmap == nullptr || !bitmap->setPixels(pixels)) return nullptr;
+    return bitmap;
+}
+
+std::unique_ptr<DibBitmap> DibBitmap::createBlank(Size size, bool monochrome) {
     if (size.width <= 0 || size.height <= 0) return nullptr;
     std::unique_ptr<DibBitmap> bitmap(new DibBitmap(size, monochrome));
     if (monochrome) {
-        bitmap->bitmap_.reset(CreateBitmap(size.width, size.height, 1, 1, nullptr));
+        // Rows of whole 16-bit words; zero bits are black. A one-bit picture
+        // is a thirty-second of a colour one of its size.
+        const std::size_t rowBytes = (static_cast<std::size_t>(size.width) + 15) / 16 * 2;
+        const std::vector<std::uint8_t> black(rowBytes * static_cast<std::size_t>(size.height));
+        bitmap->bitmap_.reset(CreateBitmap(size.width, size.height, 1, 1, black.data()));
     } else {
+        // A new section starts zeroed: black.
         const BITMAPINFO info = colourInfo(size);
         ScreenDc screen;
         bitmap->bitmap_.reset(
             CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bitmap->bits_, nullptr, 0));
     }
-    if (!bitmap->bitmap_ || !bitmap->setPixels(pixels)) return nullptr;
+    if (!bitmap->bitmap_) return nullptr;
     return bitmap;
 }
 

@@ -19,6 +19,8 @@ class DibBitmap : public BitmapStore {
   public:
     // Null when GDI cannot make the bitmap.
     [[nodiscard]] static std::unique_ptr<DibBitmap> create(const Image& pixels, bool monochrome);
+    // All black, made without a picture to copy from.
+    [[nodiscard]] static std::unique_ptr<DibBitmap> createBlank(Size size, bool monochrome);
 
     [[nodiscard]] Size size() const override { return size_; }
     [[nodiscard]] bool isMonochrome() const override { return monochrome_; }

@@ -249,6 +249,10 @@ std::unique_ptr<BitmapStore> Win32WindowSystem::createBitmap(const Image& pixels
     return win32ui::DibBitmap::create(pixels, monochrome);
 }
 
+std::unique_ptr<BitmapStore> Win32WindowSystem::createBlankBitmap(Size size, bool monochrome) {
+    return win32ui::DibBitmap::createBlank(size, monochrome);
+}
+
 // --- Messages and timers ----------------------------------------------------------
 
 LResult Win32WindowSystem::sendMessage(WindowId window, std::uint32_t message, WParam w, LParam l) {

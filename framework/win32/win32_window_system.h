@@ -64,6 +64,7 @@ class Win32WindowSystem final : public WindowSystem {
     std::unique_ptr<DrawSurface> beginPaint(WindowId window) override;
     std::unique_ptr<DrawSurface> createMemorySurface() override;
     std::unique_ptr<BitmapStore> createBitmap(const Image& pixels, bool monochrome) override;
+    std::unique_ptr<BitmapStore> createBlankBitmap(Size size, bool monochrome) override;
 
     LResult sendMessage(WindowId window, std::uint32_t message, WParam w, LParam l) override;
     bool postMessage(WindowId window, std::uint32_t message, WParam w, LParam l) override;

@@ -1,12 +1,19 @@
 #pragma once
 // The desktop of the portable core on real Windows: every call goes straight
 // to the windowing system, GDI, the shell or the multimedia library. The
-// object keeps no state, so one instance may be shared by the whole process.
+// object keeps one thing between calls: the bitmap of the last large capture,
+// which the next capture of that size reuses once no picture reads it any
+// more (under a lock, so one instance may be shared by the whole process).
 // No Windows type appears here; the calls live in the .cpp files beside it.
+
+#include <memory>
+#include <mutex>
 
 #include "platform/platform.h"
 
 namespace ardwyn {
+
+struct CaptureSection;  // win32_capture.cpp
 
 class Win32Platform final : public Platform {
   public:
@@ -49,6 +56,10 @@ class Win32Platform final : public Platform {
     bool playSoundAsync(const std::string& path) override;
     bool shellOpen(const std::string& target) override;
     [[nodiscard]] std::string executablePath() const override;
+
+  private:
+    mutable std::mutex keptMutex_;
+    mutable std::shared_ptr<CaptureSection> kept_;
 };
 
 }  // namespace ardwyn

@@ -167,23 +167,48 @@ TEST_F(RealDesktop, CaptureShowsWhatCoversTheWindow) {
 
 // The pixels are read where the screen was copied to: red, green and blue in
 // their places and every row at its place, in captures of several sizes one
-// after the other, some partly beyond the screen's top-left corner.
+// after the other, some partly beyond an edge of the screen or off it. Large
+// captures of one size in a row reuse one bitmap: what an earlier capture
+// left in it never shows through where the later one is off the screen.
 TEST_F(RealDesktop, CapturesOfAnySizeKeepChannelsAndRowsInPlace) {
     const Colour kOdd = Colour::fromRgb(10, 120, 230);
-    make({"ArdwynCorner", "corner", {0, 0, 37, 23}, kOdd});
+    // One window in the screen's top-left corner, one in its bottom-right.
+    const WindowRect screen = platform.virtualScreen();
+    const WindowRect odd[] = {
+        {screen.left, screen.top, screen.left + 137, screen.top + 123},
+        {screen.right - 137, screen.bottom - 123, screen.right, screen.bottom}};
+    for (const WindowRect& w : odd) make({"ArdwynCorner", "corner", w, kOdd});
     pumpMessages(100);
-    const Rect rects[] = {{-5, -5, 4, 4}, {0, 0, 99, 49}, {-3, 0, 60, 30}, {1, 2, 37, 23}};
-    for (const Rect& r : rects) {
-        SCOPED_TRACE(testing::Message()
-                     << r.left << "," << r.top << "," << r.right << "," << r.bottom);
-        const Image shot = platform.captureScreen(r);
-        ASSERT_EQ(shot.size(), (Size{r.width(), r.height()}));
-        for (std::int32_t y = r.top; y <= r.bottom; ++y) {
-            for (std::int32_t x = r.left; x <= r.right; ++x) {
-                const Colour c = shot.pixel(x - r.left, y - r.top);
-                if (x < 0 || y < 0) {
+    const auto inside = [](const WindowRect& w, std::int32_t x, std::int32_t y) {
+        return x >= w.left && y >= w.top && x < w.right && y < w.bottom;
+    };
+    const std::int32_t l = screen.left, t = screen.top, r = screen.right, b = screen.bottom;
+    const Rect rects[] = {
+        {l - 5, t - 5, l + 4, t + 4},
+        {l, t, l + 99, t + 49},
+        {l - 3, t, l + 60, t + 30},
+        {l + 1, t + 2, l + 37, t + 23},
+        // 300 x 300 each, beyond each edge in turn and wholly off the screen.
+        {l, t, l + 299, t + 299},
+        {l - 100, t - 50, l + 199, t + 249},
+        {l - 40, t, l + 259, t + 299},
+        {l, t - 290, l + 299, t + 9},
+        {l - 400, t - 400, l - 101, t - 101},
+        {r - 300, b - 300, r - 1, b - 1},
+        {r - 200, b - 250, r + 99, b + 49},
+        {l, t, l + 299, t + 299},
+    };
+    for (const Rect& shotRect : rects) {
+        SCOPED_TRACE(testing::Message() << shotRect.left << "," << shotRect.top << ","
+                                        << shotRect.right << "," << shotRect.bottom);
+        const Image shot = platform.captureScreen(shotRect);
+        ASSERT_EQ(shot.size(), (Size{shotRect.width(), shotRect.height()}));
+        for (std::int32_t y = shotRect.top; y <= shotRect.bottom; ++y) {
+            for (std::int32_t x = shotRect.left; x <= shotRect.right; ++x) {
+                const Colour c = shot.pixel(x - shotRect.left, y - shotRect.top);
+                if (!inside(screen, x, y)) {
                     ASSERT_EQ(c, colours::black) << x << "," << y;
-                } else if (x < 37 && y < 23) {
+                } else if (inside(odd[0], x, y) || inside(odd[1], x, y)) {
                     ASSERT_EQ(c, kOdd) << x << "," << y;
                 } else {
                     ASSERT_NE(c, kOdd) << x << "," << y;
@@ -191,6 +216,27 @@ TEST_F(RealDesktop, CapturesOfAnySizeKeepChannelsAndRowsInPlace) {
             }
         }
     }
+}
+
+// A capture still read keeps its pixels while later ones of its size are
+// taken; once it is gone, the next capture of that size is right again.
+TEST_F(RealDesktop, AHeldCaptureKeepsItsPixelsWhileTheNextIsTaken) {
+    make({"ArdwynLeft", "left", {0, 0, 400, 300}, kRed});
+    make({"ArdwynRight", "right", {500, 0, 900, 300}, kBlue});
+    pumpMessages(100);
+    const Rect left{0, 0, 399, 299}, right{500, 0, 899, 299};
+    const auto all = [](const Image& shot, Colour c) {
+        return std::all_of(shot.pixels().begin(), shot.pixels().end(),
+                           [&](Colour p) { return p == c; });
+    };
+    Image held = platform.captureScreen(left);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(all(platform.captureScreen(right), kBlue)) << i;
+        ASSERT_TRUE(all(held, kRed)) << i;
+    }
+    held = Image();
+    EXPECT_TRUE(all(platform.captureScreen(right), kBlue));
+    EXPECT_TRUE(all(platform.captureScreen(left), kRed));
 }
 
 TEST_F(RealDesktop, InjectedClickArrivesAtTheWindowUnderThePoint) {
