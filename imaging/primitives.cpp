@@ -19,6 +19,12 @@ int effectiveTolerance(const Image& region, int tolerance) {
 // 2^28 pixels (1 GiB): far beyond any screen.
 constexpr std::int64_t kMaxCutPixels = std::int64_t{1} << 28;
 
+// Whether a cut of w x h pixels (64-bit, from any four int32 edges) is a
+// sound screen crop; a larger or empty one yields an empty picture.
+bool isSoundCut(std::int64_t w, std::int64_t h) {
+    return w > 0 && h > 0 && w <= kMaxCutPixels && h <= kMaxCutPixels && w * h <= kMaxCutPixels;
+}
+
 }  // namespace
 
 Image cutRegion(const Image& source, const Rect& rect) {
@@ -33,7 +39,7 @@ void cutRegionInto(const Image& source, const Rect& rect, Image& out) {
     // allocation that cannot succeed.
     const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
-    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels) {
+    if (!isSoundCut(w, h)) {
         out.reset(0, 0, colours::black, source.bitsPerPixel());
         return;
     }
@@ -54,8 +60,7 @@ bool isCutOf(const Image& picture, const Image& source, const Rect& rect) {
     const std::int64_t w = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t h = std::int64_t{rect.bottom} - rect.top + 1;
     if (picture.bitsPerPixel() != source.bitsPerPixel()) return false;
-    if (w <= 0 || h <= 0 || w > kMaxCutPixels || h > kMaxCutPixels || w * h > kMaxCutPixels)
-        return picture.empty();
+    if (!isSoundCut(w, h)) return picture.empty();
     if (picture.width() != w || picture.height() != h) return false;
     const auto black = [](const Colour* p, std::int64_t n) {
         return std::all_of(p, p + n, [](Colour c) { return c == colours::black; });
