@@ -34,6 +34,15 @@ constexpr double kOddsAfterCard = 0.95;
 // armies that would guard against the others.
 constexpr double kPrizeAfterCard = 3.0;
 constexpr double kPrizeAfterCardManyRivals = 5.0;
+// A way in that a held continent leaves to guard weighs as much as this many
+// enemy armies to kill on the way: those are spent once, the guard stands
+// every turn after, so the continent with the fewest ways in comes first.
+constexpr double kWayInCost = 40.0;
+// A player down to two territories, or to three, is worth finishing: the
+// eliminator takes every card the player holds.
+constexpr double kFinishAtTwo = 20.0;
+constexpr double kFinishAtThree = 10.0;
+constexpr double kNearlyOut = 2.0;  // four territories left
 // With several rivals: a territory of the strongest one is worth less (its
 // answer hurts most), one of the weakest more (it answers least and may be
 // next to fall).
@@ -123,8 +132,8 @@ int chooseGoal(const View& v) {
         }
         if (!reachable) continue;
         const double share = static_cast<double>(ownHere) / k.size();
-        const double value =
-            (k.bonus + 1.0) * (1.0 + 2.0 * share) / (1.0 + cost + 2.0 * entryCounts()[at(c)]);
+        const double value = (k.bonus + 1.0) * (1.0 + 2.0 * share) /
+                             (1.0 + cost + kWayInCost * entryCounts()[at(c)]);
         if (value > best) {
             best = value;
             goal = c;
@@ -195,9 +204,11 @@ double worth(const View& v, int n) {
     // A player nearly out: the eliminator takes the cards.
     const int left = v.territories[at(holder)];
     if (left <= 2) {
-        w += 6.0;
-    } else if (left <= 4) {
-        w += 2.0;
+        w += kFinishAtTwo;
+    } else if (left == 3) {
+        w += kFinishAtThree;
+    } else if (left == 4) {
+        w += kNearlyOut;
     }
     if (v.rivals >= 2) {
         if (holder == v.strongest) w -= kStrongestRival;

@@ -136,6 +136,43 @@ TEST(StrongEngine, AfterTheTurnsCardOnlyWalkOversAndPrizes) {
     }
 }
 
+// After the card a middling prize (more than a plain territory, less than a
+// continent) waits once three rivals are left to answer, and still goes
+// against two. Yellow is down to four territories, two of them (2 and 4)
+// next to Blue's 5 (6 armies); Green is the third rival, out of reach.
+TEST(StrongEngine, AfterTheCardMiddlingPrizesWaitForThreeRivals) {
+    constexpr PlayerColour G = PlayerColour::Green;
+    const std::vector<Placement> yellow = {{2, Y, 3}, {4, Y, 3}, {30, Y, 3}, {31, Y, 3}};
+    struct Case {
+        const char* name;
+        std::vector<Placement> others;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"Red, Yellow and Green: waits", {{20, G, 3}, {21, G, 3}}, false},
+        {"Red and Yellow only: goes", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto board = [&](std::vector<Placement> mine) {
+            mine.insert(mine.end(), yellow.begin(), yellow.end());
+            mine.insert(mine.end(), c.others.begin(), c.others.end());
+            return makeBoard(R, 3, mine);
+        };
+        StrongMemory memory;
+        (void)chooseStrongMove(board({{5, B, 6}, {12, B, 1}}), B, kPhaseDeploy, memory);
+        // 13 taken since the deploy pass: the turn has its card.
+        const Move move =
+            chooseStrongMove(board({{5, B, 6}, {12, B, 1}, {13, B, 1}}), B, kPhaseAttack, memory);
+        if (c.attacks) {
+            EXPECT_EQ(move.first, pointOf(5));
+            EXPECT_TRUE(move.second == pointOf(2) || move.second == pointOf(4));
+        } else {
+            EXPECT_EQ(move, Move{});
+        }
+    }
+}
+
 TEST(StrongEngine, SaneOnMisreadBoards) {
     // Counts of 0, negative or absurd, unknown owners: some legal answer or
     // none, and only ever own territories as sources.
