@@ -11,15 +11,19 @@
 # labels for 450 ms and shows the result up to 600 ms later, and at speeds 1
 # to 3 (a pass every 0.4 to 1 s) the assistant reads the flash as counts of
 # 0 and often ends its attacks early; games against random players then run
-# on to the time limit. A game still running after SOAK_GAME_MINUTES virtual
-# minutes (default 120) is a stall. SOAK_STRATEGY (standard, the default, or
-# strong) chooses the assistant's move engine; the totals count the games won.
+# on to the time limit. A game still running after its virtual time is a
+# stall: 120 minutes, or 360 for six players (SOAK_GAME_MINUTES sets one
+# limit for all). Six players trade many card sets between them, each worth
+# 5 armies more than the one before, so a long six-player game ends with
+# thousands of armies, each placed with a click of its own and fought two at
+# a time, and can take three and a half virtual hours; a game that stops
+# moving is still a stall after 5 minutes. SOAK_STRATEGY (standard, the default, or strong) chooses the
+# assistant's move engine; the totals count the games won.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-${SOAK_GAMES:-50}}
 first=${SOAK_FIRST_SEED:-1000}
 speed=${SOAK_SPEED:-4}
-game_minutes=${SOAK_GAME_MINUTES:-120}
 strategy=${SOAK_STRATEGY:-standard}
 sim=${ARDWYN_SIM:-build/release/ardwyn-sim}
 if [ -z "${ARDWYN_SIM:-}" ]; then
@@ -38,6 +42,7 @@ for ((i = 0; i < games; i++)); do
   seed=$((first + i))
   players=$((2 + seed % 5))
   kind=${kinds[$((seed % 3))]}
+  game_minutes=${SOAK_GAME_MINUTES:-$((players == 6 ? 360 : 120))}
   log="$out/game-$seed.txt"
   status=0
   "$sim" --games 1 --seed "$seed" --players "$players" --opponents "$kind" --realism on \
