@@ -112,8 +112,12 @@ class CBaseTemplateDlg : public CSkinDialog {
     // pass that may not arms the next look after the settle interval, or
     // stops auto-play when the same press keeps changing nothing.
     bool pageSettled(const ElementFlags& flags);
-    // Tells the settle check what is about to be pressed.
+    // Tells the settle check what was just pressed.
     void notePress(const std::vector<int>& codes);
+    // With SettledPage on, between the two presses of a move: looks again
+    // until the page settles and tells whether it still shows the page the
+    // move was chosen from (a notice may have come with the first press).
+    bool stillAimed();
     void setStatus(unsigned slot, const std::string& text);
     // The status line as the monitor keeps it, unless a notice holds it.
     void setStateText(const std::string& text);

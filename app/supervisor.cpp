@@ -86,7 +86,28 @@ bool CBaseTemplateDlg::play(const std::vector<int>& codes) {
     hooks.pumpMessages = [] {
         if (WindowSystem* system = windowSystem()) system->pumpMessages();
     };
+    if (settings().SettledPage == 1) hooks.beforeSecondPress = [this] { return stillAimed(); };
     return playActions(screen, codes, hooks);
+}
+
+bool CBaseTemplateDlg::stillAimed() {
+    const std::uint32_t start = platform_.tickCount();
+    const auto pump = [] {
+        if (WindowSystem* system = windowSystem()) system->pumpMessages();
+    };
+    while (supervisorState().autoPlayOn) {
+        waitPumping(platform_, kSettleIntervalMs, pump);
+        const ElementFlags flags = screen.readScreenState();
+        const PageLook look = lookOfPass(screen, flags, platform_.tickCount());
+        // Asked before the judgement, which makes a settled look the one acted on.
+        const bool aimed = settler.sameReadingAsActed(look);
+        const SettleVerdict verdict = settler.judge(look);
+        if (verdict == SettleVerdict::Act) return aimed;
+        // A page that does not settle soon is left to the next play step,
+        // which looks at it afresh and chooses again.
+        if (verdict == SettleVerdict::StopPlay || look.tick - start >= kPressShowMs) return false;
+    }
+    return false;
 }
 
 bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags) {
@@ -242,8 +263,8 @@ void CBaseTemplateDlg::playStep() {
         SetTimer(TIMER_PLAY_WAIT, kEngineWaitMs);
         return;
     }
-    notePress(codes);
     playStepIdle = play(codes);
+    notePress(codes);
     if (state.playHintMode) {
         const std::uint32_t waited = platform_.tickCount() - state.playHintStartTick;
         if (!codes.empty() || waited >= kPlayHintGiveUpMs) toggleAutoPlay();
@@ -262,8 +283,8 @@ void CBaseTemplateDlg::onPlayWait() {
                          !settler.sameAsActed(lookOfPass(screen, flags, platform_.tickCount()));
     if (moveKnown() && !changed) {
         if (supervisorState().autoPlayOn) {
-            notePress({MOVE_CODE});
             play({MOVE_CODE});
+            notePress({MOVE_CODE});
         }
         if (supervisorState().playHintMode) toggleAutoPlay();
     }

@@ -31,14 +31,17 @@ bool squareFits(Point p) {
     return p.x >= lo && p.x <= hi && p.y >= lo && p.y <= hi;
 }
 
-void playMove(GameScreen& screen) {
+void playMove(GameScreen& screen, const ExecutorHooks& hooks) {
+    bool pressed = false;
     for (int entry = 0; entry < 2; ++entry) {
         const Point p = movePoint(entry);
         if (p.isNone() || (p.x == 0 && p.y == 0) || !squareFits(p)) continue;
         const Rect square{p.x - kMovePointReach, p.y - kMovePointReach, p.x + kMovePointReach,
                           p.y + kMovePointReach};
         if (!isInsideBoth(screen.platform, screen.gameWindow, square)) continue;
+        if (pressed && hooks.beforeSecondPress && !hooks.beforeSecondPress()) break;
         clickInRect(screen.platform, screen.gameWindow, square, kRestoreMs, kMoveSettleMs);
+        pressed = true;
     }
     // A fortify move changes two armies the board reading may not see at
     // once; think again even when nothing could be clicked.
@@ -68,7 +71,7 @@ bool playActions(GameScreen& screen, const std::vector<int>& codes, const Execut
         if (!screen.isGameWindowForeground()) return true;
 
         if (codes[i] == MOVE_CODE) {
-            playMove(screen);
+            playMove(screen, hooks);
         } else {
             playElement(screen, codes[i]);
         }

@@ -16,6 +16,9 @@ namespace ardwyn {
 struct ExecutorHooks {
     std::function<bool()> autoPlayOn;
     std::function<void()> pumpMessages;
+    // Between the two presses of a move (only when both are pressed): false
+    // leaves the second press out. None: both are pressed straight away.
+    std::function<bool()> beforeSecondPress;
 };
 
 // Plays the codes in order: 0..24 click that element's rectangle, MOVE_CODE

@@ -199,6 +199,11 @@ bool PageSettler::sameAsActed(const PageLook& look) const {
     return haveActed_ && samePage(acted_, look);
 }
 
+bool PageSettler::sameReadingAsActed(const PageLook& look) const {
+    return haveActed_ && acted_.windowRect == look.windowRect && acted_.anchor == look.anchor &&
+           acted_.sameReading(look);
+}
+
 void PageSettler::reset() {
     haveReference_ = false;
     haveActed_ = false;

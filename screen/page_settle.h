@@ -96,10 +96,13 @@ class PageSettler {
   public:
     // Judges the look of a fresh pass.
     SettleVerdict judge(PageLook look);
-    // The pass judged Act is about to press `target` (a text naming it) at `tick`.
+    // The pass judged Act has pressed `target` (a text naming it) at `tick`.
     void pressing(const std::string& target, std::uint32_t tick);
     // Whether `look` shows the page the last Act was given.
     [[nodiscard]] bool sameAsActed(const PageLook& look) const;
+    // Whether `look` reads as that page did, in the same place; its pixels
+    // may differ (a territory drawn as selected).
+    [[nodiscard]] bool sameReadingAsActed(const PageLook& look) const;
     // Forgets the page and any press (auto-play switched on or off).
     void reset();
 

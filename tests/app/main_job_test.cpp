@@ -111,6 +111,28 @@ TEST_F(MainJobTest, SettledPageWinsAtSpeedOneOnAnAnimatingPage) {
     EXPECT_FALSE(s.pressWaitsMs.empty());
 }
 
+// A notice over a corner of the page comes with a press; here (seed 29) it
+// came with an attack's first press over the target of its second, which
+// was chosen from the look before the first. Acting only on a settled page,
+// the assistant looks again between the two presses and never presses the
+// notice.
+TEST_F(MainJobTest, SettledPageNeverPressesANoticeThatCameWithTheFirstPressOfAMove) {
+    options.prepareGame = nullptr;
+    options.seed = 29;
+    options.players = 2;
+    options.opponents = {sim::rules::OpponentKind::Random};
+    options.playSpeed = 2;
+    options.maxTurns = 4;
+    options.realism = true;
+    options.settledPage = true;
+    options.coverPercent = 5;
+    const MainJobSummary s = run();
+    // Passes that read the covered page are misreads, none acted on.
+    EXPECT_EQ(s.misreadsActedOn, 0);
+    EXPECT_EQ(s.misdirectedClicks, 0);
+    EXPECT_EQ(s.stalls, 0);
+}
+
 // What a terminal shows of `out`: a carriage return goes back to the start of
 // the line, ESC [K clears the rest of it, and a newline keeps the line.
 std::vector<std::string> terminalLines(const std::string& out) {

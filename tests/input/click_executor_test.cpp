@@ -102,6 +102,41 @@ TEST_F(ExecutorTest, MoveClicksBothPointsWithinThreePixels) {
     }
 }
 
+// The check between a move's two presses: asked only when both are pressed,
+// after the first; a no leaves the second out.
+TEST_F(ExecutorTest, TheCheckBetweenAMovesPressesDecidesTheSecond) {
+    struct Case {
+        const char* name;
+        Point second;
+        bool answer;
+        int asked;
+        std::size_t presses;
+    };
+    const std::vector<Case> cases = {
+        {"still aimed", {120, 500}, true, 1, 2},
+        {"no longer aimed", {120, 500}, false, 1, 1},
+        {"a move of one press", Point::none(), true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        std::size_t pressedBefore = 0;
+        hooks.beforeSecondPress = [&] {
+            ++asked;
+            pressedBefore = downPoints().size();
+            return c.answer;
+        };
+        desk.clearInputEvents();
+        setMovePoint(0, {400, 300});
+        setMovePoint(1, c.second);
+        play({MOVE_CODE});
+        EXPECT_EQ(asked, c.asked) << c.name;
+        if (c.asked > 0) {
+            EXPECT_EQ(pressedBefore, 1u) << c.name;
+        }
+        EXPECT_EQ(downPoints().size(), c.presses) << c.name;
+    }
+}
+
 TEST_F(ExecutorTest, SwappedButtonsUseTheRightButtonAndItsHeldState) {
     desk.setButtonsSwapped(true);
     desk.setPhysicalButtonDown(PhysicalButton::Left, true);  // not the primary one now
