@@ -157,6 +157,10 @@ class CBaseTemplateDlg : public CSkinDialog {
     // test harness counts the misread passes acted on).
     std::function<void()> onChoosing;
     bool settleLookDue = false;
+    // The last step left a move's second press out (the page no longer
+    // showed what it aimed at); the last press told was a fortify move.
+    bool secondPressLeftOut = false;
+    bool fortifyMovePressed = false;
     std::string stopStatus;
     // When auto-play was last switched on, calendar seconds.
     std::int64_t autoPlayStart = 0;

@@ -86,6 +86,7 @@ bool CBaseTemplateDlg::play(const std::vector<int>& codes) {
     hooks.pumpMessages = [] {
         if (WindowSystem* system = windowSystem()) system->pumpMessages();
     };
+    secondPressLeftOut = false;
     if (settings().SettledPage == 1) hooks.beforeSecondPress = [this] { return stillAimed(); };
     return playActions(screen, codes, hooks);
 }
@@ -102,11 +103,15 @@ bool CBaseTemplateDlg::stillAimed() {
         // Asked before the judgement, which makes a settled look the one acted on.
         const bool aimed = settler.sameReadingAsActed(look);
         const SettleVerdict verdict = settler.judge(look);
-        if (verdict == SettleVerdict::Act) return aimed;
+        if (verdict == SettleVerdict::Act) {
+            secondPressLeftOut = !aimed;
+            return aimed;
+        }
         // A page that does not settle soon is left to the next play step,
         // which looks at it afresh and chooses again.
-        if (verdict == SettleVerdict::StopPlay || look.tick - start >= kPressShowMs) return false;
+        if (verdict == SettleVerdict::StopPlay || look.tick - start >= kPressShowMs) break;
     }
+    secondPressLeftOut = true;
     return false;
 }
 
@@ -127,7 +132,9 @@ bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags) {
 }
 
 void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
-    if (settings().SettledPage != 1 || codes.empty()) return;
+    // A move cut short is no press to check: its first press only chose.
+    if (settings().SettledPage != 1 || codes.empty() || secondPressLeftOut) return;
+    fortifyMovePressed = codes == std::vector<int>{MOVE_CODE} && gamePhase() == kPhaseFortify;
     std::string target;
     for (const int code : codes) {
         target += std::to_string(code) + ' ';
@@ -258,7 +265,13 @@ void CBaseTemplateDlg::playStep() {
     }
     playStepIdle = false;
     if (onChoosing) onChoosing();
-    const std::vector<int> codes = think(flags);
+    // A fortify move the page showed no change for (the game refused it) is
+    // not played again: the fortify phase ends through its button, as a
+    // user's would.
+    const bool endFortify = settings().SettledPage == 1 && fortifyMovePressed &&
+                            settler.lastPressChangedNothing() && gamePhase() == kPhaseFortify &&
+                            flags.seen(FortifyPhaseButton);
+    const std::vector<int> codes = endFortify ? std::vector<int>{FortifyPhaseButton} : think(flags);
     if (isEngineBusy()) {
         SetTimer(TIMER_PLAY_WAIT, kEngineWaitMs);
         return;
@@ -345,6 +358,7 @@ void CBaseTemplateDlg::toggleAutoPlay() {
     if (!on) state.playHintMode = false;
     settler.reset();
     settleLookDue = false;
+    fortifyMovePressed = false;
     if (on) stopStatus.clear();
 
     if (on) {

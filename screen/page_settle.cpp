@@ -168,11 +168,15 @@ SettleVerdict PageSettler::settled(const PageLook& look) {
         if (haveActed_ && samePage(acted_, look)) {
             // The press has not shown yet; a slow page gets its time.
             if (now - pressTick_ < kPressShowMs) return wait(now);
-            noChangeRun_ = pressTarget_ == lastNoChangeTarget_ ? noChangeRun_ + 1 : 1;
-            lastNoChangeTarget_ = pressTarget_;
+            // Counted per target over the whole run of presses that changed
+            // nothing, so that two useless presses taking turns (a move's
+            // source and its target, both refused) are caught too.
+            noChangeRun_ = ++uselessPresses_[pressTarget_];
+            lastPressUseless_ = true;
         } else {
             noChangeRun_ = 0;
-            lastNoChangeTarget_.clear();
+            lastPressUseless_ = false;
+            uselessPresses_.clear();
         }
         pressed_ = false;
     }
@@ -209,8 +213,9 @@ void PageSettler::reset() {
     haveActed_ = false;
     pressed_ = false;
     pressTarget_.clear();
-    lastNoChangeTarget_.clear();
+    uselessPresses_.clear();
     noChangeRun_ = 0;
+    lastPressUseless_ = false;
     waiting_ = false;
     reportUnsettled_ = false;
     reference_ = PageLook{};

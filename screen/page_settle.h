@@ -11,6 +11,7 @@
 // nothing.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ inline constexpr std::uint32_t kPressShowMs = 2000;
 inline constexpr std::uint32_t kBlinkGiveUpMs = 1200;
 // A page that keeps changing its reading this long is reported.
 inline constexpr std::uint32_t kUnsettledReportMs = 3000;
-// Presses in a row on the same target that change nothing before auto-play stops.
+// Presses on the same target that change nothing, with no press that changed
+// something between them, before auto-play stops.
 inline constexpr int kMaxPressesWithoutChange = 3;
 
 // What one pass read, and the pixels it read it from.
@@ -114,6 +116,8 @@ class PageSettler {
     [[nodiscard]] int unsettledPasses() const { return unsettledPasses_; }
     [[nodiscard]] std::uint64_t waitedMs() const { return waitedMs_; }
     [[nodiscard]] int pressesWithoutChange() const { return noChangeRun_; }
+    // Whether the last press the page was checked for changed nothing.
+    [[nodiscard]] bool lastPressChangedNothing() const { return lastPressUseless_; }
     // How long the last pass judged Act had waited for the page (0: none).
     [[nodiscard]] std::uint32_t lastWaitMs() const { return lastWaitMs_; }
 
@@ -131,8 +135,10 @@ class PageSettler {
     bool pressed_ = false;
     std::uint32_t pressTick_ = 0;
     std::string pressTarget_;
-    std::string lastNoChangeTarget_;
+    // Since the last press that showed: the presses on each target that changed nothing.
+    std::map<std::string, int> uselessPresses_;
     int noChangeRun_ = 0;
+    bool lastPressUseless_ = false;
     // Since when the passes have been waiting (0: the last pass acted).
     std::uint32_t waitingSince_ = 0;
     bool waiting_ = false;

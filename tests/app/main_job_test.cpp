@@ -133,6 +133,36 @@ TEST_F(MainJobTest, SettledPageNeverPressesANoticeThatCameWithTheFirstPressOfAMo
     EXPECT_EQ(s.stalls, 0);
 }
 
+// Blue's territories lie in many pieces, and its largest interior stack (9
+// armies on territory 2) reaches few of its frontier territories through its
+// own: the fortify rule mostly picks a destination the game refuses. Red's
+// stacks are too big to attack. Acting only on a settled page, a fortify move
+// that changed nothing is not played again: the turn ends through the
+// fortify phase button, and play goes on without the guard stopping it.
+TEST_F(MainJobTest, SettledPageEndsTheFortifyPhaseAfterARefusedMove) {
+    options.prepareGame = [](sim::SimGame& game) {
+        // Owner of territories 1 to 42 (1 Blue, 2 Red).
+        constexpr std::array<int, kTerritoryCount> owners = {
+            1, 1, 1, 1, 1, 2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 2, 1, 2, 2, 1, 1,
+            1, 1, 2, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 2, 1, 2, 2, 1, 2, 2, 2};
+        std::array<sim::TerritoryLook, kTerritoryCount> board{};
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            const bool red = owners[i] == 2;
+            board[i] = {owners[i], red ? 30 : (i == 1 ? 9 : 1)};
+        }
+        game.setBoard(board);
+    };
+    options.players = 2;
+    options.opponents = {sim::rules::OpponentKind::Random};
+    options.maxTurns = 3;
+    options.settledPage = true;
+    MainJobSummary s = run();
+    expectClean(s);
+    EXPECT_EQ(s.autoPlayRestarts, 0);
+    // One refused destination a turn at most.
+    EXPECT_LE(s.refusedByAim["fortify to"], options.maxTurns);
+}
+
 // What a terminal shows of `out`: a carriage return goes back to the start of
 // the line, ESC [K clears the rest of it, and a newline keeps the line.
 std::vector<std::string> terminalLines(const std::string& out) {

@@ -235,5 +235,49 @@ TEST(PageSettle, APressThatShowsOrAnotherTargetStartsTheCountAgain) {
     EXPECT_EQ(settler.pressesWithoutChange(), 0);
 }
 
+// Presses that changed nothing count per target until a press changes
+// something, so that two useless presses taking turns (a move's source and
+// its target, both refused) stop play as one pressed in a row does. "+" is a
+// press that showed.
+TEST(PageSettle, UselessPressesCountPerTargetUntilAPressShows) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> presses;
+        SettleVerdict last;
+    };
+    const std::vector<Case> cases = {
+        {"one target three times", {"a", "a", "a"}, SettleVerdict::StopPlay},
+        {"two targets taking turns", {"from", "to", "from", "to", "from"}, SettleVerdict::StopPlay},
+        {"three targets once each", {"a", "b", "c"}, SettleVerdict::Act},
+        {"a press that showed between", {"a", "b", "a", "+", "a", "b"}, SettleVerdict::Act},
+    };
+    const Colour ink = Colour::fromRgb(250, 250, 250);
+    for (const Case& c : cases) {
+        PageSettler settler;
+        std::uint32_t t = 0;
+        PageLook page = pageAt(t);
+        settler.judge(page);
+        t += kSettleQuietMs;
+        page.tick = t;
+        ASSERT_EQ(settler.judge(page), SettleVerdict::Act) << c.name;
+        SettleVerdict v = SettleVerdict::Act;
+        for (const std::string& target : c.presses) {
+            settler.pressing(target, t);
+            if (target == "+") {
+                paint(page, Rect{12, 12, 14, 14}, ink);
+                ++page.labels[0].second;
+                page.tick = t + kSettleIntervalMs;
+                EXPECT_EQ(settler.judge(page), SettleVerdict::Wait) << c.name;
+                t += kSettleIntervalMs + kSettleQuietMs;
+            } else {
+                t += kPressShowMs + kSettleQuietMs;
+            }
+            page.tick = t;
+            v = settler.judge(page);
+        }
+        EXPECT_EQ(v, c.last) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ardwyn
