@@ -297,7 +297,7 @@ TEST_F(SimGameTest, TheAssistantsClicksReachTheGame) {
 
     Engine engine;
     GameScreen screen(desk, templates);
-    ExecutorHooks hooks{[] { return true; }, [] {}};
+    ExecutorHooks hooks{[] { return true; }, [] {}, {}};
     for (int step = 0; step < 8 && game.reinforcements() == before; ++step) {
         const ElementFlags flags = testing::analyseOnce(screen);
         ASSERT_EQ(screen.search.screenMode, ScreenMode::BoardScreen);
@@ -381,7 +381,7 @@ TEST_F(SimGameTest, TheAssistantPlaysALateGameToItsEnd) {
 
     Engine engine;
     GameScreen screen(desk, templates);
-    ExecutorHooks hooks{[] { return true; }, [] {}};
+    ExecutorHooks hooks{[] { return true; }, [] {}, {}};
     int markerPanels = 0;
     int stepperPanels = 0;
     int passes = 0;
