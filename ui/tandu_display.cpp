@@ -197,10 +197,16 @@ void TanduDisplay::drawPreview(CDC& dc) {
 }
 
 bool TanduDisplay::scalePreview(CDC& dc, Size shown) {
-    previewCache_.DeleteObject();
+    // The cache of the last scaling is drawn over again when the size holds:
+    // the skin and the picture cover all of it.
+    if (previewCache_.isLoaded() && previewCache_.size() != shown) previewCache_.DeleteObject();
     CTransBmp picture;
-    if (!picture.CreateFromImage(search_->previewImage, kPreviewPictureRecordId)) return false;
-    if (!previewCache_.CreateFromImage(Image(shown.width, shown.height), kPreviewPictureRecordId))
+    if (!picture.CreateFromImage(search_->previewImage, kPreviewPictureRecordId)) {
+        previewCache_.DeleteObject();
+        return false;
+    }
+    if (!previewCache_.isLoaded() &&
+        !previewCache_.CreateFromImage(Image(shown.width, shown.height), kPreviewPictureRecordId))
         return false;
     {
         CDC target;

@@ -191,16 +191,29 @@ TEST_F(TanduDisplayTest, PreviewIsScaledOncePerCaptureAndShowsTheNewest) {
               Colour::fromRgb(0, 90, 0));
 }
 
-// White in the capture is transparent: the skin shows through it.
+// White in the capture is transparent: the skin shows through it, also where
+// the picture scaled before it (same size, so drawn over the same cache) had
+// another colour.
 TEST_F(TanduDisplayTest, WhiteInThePreviewShowsTheSkinUnderIt) {
     panel.setFlags(flagsWith({}));
-    showCapture(Image(761, 452, colours::white));
-    paint();
     const Point inside{previewOrigin.x + 100, previewOrigin.y + 80};
     CBitmap skin;
     ASSERT_TRUE(skin.LoadBitmap(id::kSkinBitmap));
-    EXPECT_EQ(shownAt(desk, panel, inside),
-              skin.pixels().pixel(kPanelSkinOffset.x + inside.x, kPanelSkinOffset.y + inside.y));
+    const Colour skinThere =
+        skin.pixels().pixel(kPanelSkinOffset.x + inside.x, kPanelSkinOffset.y + inside.y);
+    const Colour red = Colour::fromRgb(200, 30, 30);
+    ASSERT_NE(skinThere, red);
+    for (const bool redBefore : {false, true}) {
+        SCOPED_TRACE(redBefore ? "after a red picture" : "first picture");
+        if (redBefore) {
+            showCapture(Image(761, 452, red));
+            paint();
+            ASSERT_EQ(shownAt(desk, panel, inside), red);
+        }
+        showCapture(Image(761, 452, colours::white));
+        paint();
+        EXPECT_EQ(shownAt(desk, panel, inside), skinThere);
+    }
 }
 
 TEST_F(TanduDisplayTest, SmallRegionIsDrawnAtItsOwnSize) {
