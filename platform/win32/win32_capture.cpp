@@ -40,11 +40,11 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 // Smaller sections are made anew for each capture: only a window's picture,
 // taken on every pass, is worth keeping from one capture to the next.
 constexpr std::int64_t kSmallestKeptPixels = std::int64_t{256} * 256;
-// The screen is copied in bands of whole rows of about this many pixels: a
+// The screen is copied in bands of whole rows of about this many pixels (128 KB): a
 // copy from the screen goes through a buffer of the copied area's size (under
 // Wine, an image fetched from the X server), so bands keep that buffer at a
 // fraction of the window's picture. Taken one after the other, straight away.
-constexpr std::int32_t kBandPixels = 128 * 1024;
+constexpr std::int32_t kBandPixels = 32 * 1024;
 
 std::shared_ptr<CaptureSection> createSection(HDC dc, std::int32_t width, std::int32_t height) {
     struct {
