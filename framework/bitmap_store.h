@@ -21,6 +21,9 @@ class BitmapStore {
     [[nodiscard]] virtual Image pixels() const = 0;
     // Replaces the pixels; an image of another size is refused.
     virtual bool setPixels(const Image& image) = 0;
+    // Replaces the pixels with the mask of `image`: white where it has the
+    // colour `key`, black elsewhere. An image of another size is refused.
+    virtual bool setMaskOf(const Image& image, Colour key) = 0;
     // The pixels to draw on in place, for a store kept as an Image; null otherwise.
     [[nodiscard]] virtual Image* drawnImage() { return nullptr; }
 };
@@ -37,6 +40,16 @@ class ImageBitmap : public BitmapStore {
     bool setPixels(const Image& image) override {
         if (image.size() != image_.size()) return false;
         image_ = image;
+        return true;
+    }
+    bool setMaskOf(const Image& image, Colour key) override {
+        if (image.size() != image_.size()) return false;
+        for (int y = 0; y < image.height(); ++y) {
+            const Colour* from = image.scanline(y);
+            Colour* to = image_.scanline(y);
+            for (int x = 0; x < image.width(); ++x)
+                to[x] = from[x] == key ? colours::white : colours::black;
+        }
         return true;
     }
 

@@ -38,6 +38,11 @@ class CBitmap {
     [[nodiscard]] Image pixels() const { return store_ ? store_->pixels() : Image(); }
     // Replaces the pixels of a loaded bitmap with an image of its size.
     bool setPixels(const Image& image) { return store_ && store_->setPixels(image); }
+    // Replaces the pixels with the mask of an image of its size: white where
+    // the image has the colour `key`, black elsewhere.
+    bool setMaskOf(const Image& image, Colour key) {
+        return store_ && store_->setMaskOf(image, key);
+    }
     // The backend's store, for its drawing surfaces; null when nothing is loaded.
     [[nodiscard]] BitmapStore* store() const { return store_.get(); }
 

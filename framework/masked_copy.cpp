@@ -44,4 +44,41 @@ void drawMasked(CDC& dc, const WindowRect& dest, CBitmap& picture) {
     dc.BitBlt(x, y, w, h, &tempDC, 0, 0);
 }
 
+bool drawMaskedImage(CDC& dc, const WindowRect& dest, const Image& picture, int id) {
+    const Size own = picture.size();
+    const int x = dest.left, y = dest.top, w = dest.width(), h = dest.height();
+    if (w <= 0 || h <= 0) return true;
+    const bool stretched = own.width != w || own.height != h;
+
+    CBitmap canvas;
+    if (!canvas.CreateFromImage(picture, id)) return false;
+    CDC canvasDC;
+    if (!canvasDC.CreateCompatibleDC(&dc)) return false;
+    ScopedSelect<CBitmap> canvasSel(canvasDC, &canvas);
+
+    CBitmap temp;
+    if (!temp.CreateBitmap(w, h)) return false;
+    CDC tempDC;
+    if (!tempDC.CreateCompatibleDC(&dc)) return false;
+    ScopedSelect<CBitmap> tempSel(tempDC, &temp);
+    tempDC.BitBlt(0, 0, w, h, &dc, x, y);
+    tempDC.SetBkColor(colours::white);
+    tempDC.SetTextColor(colours::black);
+    if (stretched) tempDC.SetStretchBltMode(StretchMode::Halftone);
+    const auto combine = [&](RasterOp rop) {
+        if (stretched) {
+            tempDC.StretchBlt(0, 0, w, h, &canvasDC, 0, 0, own.width, own.height, rop);
+        } else {
+            tempDC.BitBlt(0, 0, w, h, &canvasDC, 0, 0, rop);
+        }
+    };
+    combine(RasterOp::Xor);
+    if (!canvas.setMaskOf(picture, colours::white)) return false;
+    combine(RasterOp::And);
+    if (!canvas.setPixels(picture)) return false;
+    combine(RasterOp::Xor);
+    dc.BitBlt(x, y, w, h, &tempDC, 0, 0);
+    return true;
+}
+
 }  // namespace ardwyn

@@ -6,6 +6,7 @@
 
 #include "board/board_state.h"
 #include "board/engine.h"
+#include "framework/masked_copy.h"
 #include "resources/ui/resource_ids.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
@@ -200,11 +201,6 @@ bool TanduDisplay::scalePreview(CDC& dc, Size shown) {
     // The cache of the last scaling is drawn over again when the size holds:
     // the skin and the picture cover all of it.
     if (previewCache_.isLoaded() && previewCache_.size() != shown) previewCache_.DeleteObject();
-    CTransBmp picture;
-    if (!picture.CreateFromImage(search_->previewImage, kPreviewPictureRecordId)) {
-        previewCache_.DeleteObject();
-        return false;
-    }
     if (!previewCache_.isLoaded() &&
         !previewCache_.CreateFromImage(Image(shown.width, shown.height), kPreviewPictureRecordId))
         return false;
@@ -223,7 +219,12 @@ bool TanduDisplay::scalePreview(CDC& dc, Size shown) {
                           kPanelSkinOffset.x + previewOrigin.x,
                           kPanelSkinOffset.y + previewOrigin.y);
         }
-        picture.drawStretched(&target, 0, 0, shown.width, shown.height);
+        // One picture-sized bitmap at a time: the preview picture is large.
+        if (!drawMaskedImage(target, WindowRect{0, 0, shown.width, shown.height},
+                             search_->previewImage, kPreviewPictureRecordId)) {
+            previewCache_.DeleteObject();
+            return false;
+        }
     }
     previewVersion_ = search_->previewVersion;
     ++previewScalings_;

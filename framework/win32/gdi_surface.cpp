@@ -104,12 +104,21 @@ Image DibBitmap::pixels() const {
 }
 
 bool DibBitmap::setPixels(const Image& image) {
+    return write(image, [](Colour c) { return c; });
+}
+
+bool DibBitmap::setMaskOf(const Image& image, Colour key) {
+    return write(image, [key](Colour c) { return c == key ? colours::white : colours::black; });
+}
+
+template <typename Convert>
+bool DibBitmap::write(const Image& image, Convert colour) {
     if (image.size() != size_) return false;
     const auto width = static_cast<std::size_t>(size_.width);
     const auto convert = [&](int y, std::uint32_t* out) {
         const Colour* row = image.scanline(y);
         for (std::size_t x = 0; x < width; ++x) {
-            Colour c = row[x];
+            Colour c = colour(row[x]);
             if (monochrome_) c = c == colours::black ? colours::black : colours::white;
             out[x] = toDibPixel(c);
         }

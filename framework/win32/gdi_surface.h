@@ -26,11 +26,15 @@ class DibBitmap : public BitmapStore {
     [[nodiscard]] bool isMonochrome() const override { return monochrome_; }
     [[nodiscard]] Image pixels() const override;
     bool setPixels(const Image& image) override;
+    bool setMaskOf(const Image& image, Colour key) override;
 
     [[nodiscard]] HBITMAP handle() const { return bitmap_.get(); }
 
   private:
     DibBitmap(Size size, bool monochrome) : size_(size), monochrome_(monochrome) {}
+    // Writes the pixels of `image` (the bitmap's size), each through `colour`.
+    template <typename Convert>
+    bool write(const Image& image, Convert colour);
 
     Size size_;
     bool monochrome_;

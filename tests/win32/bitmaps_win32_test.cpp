@@ -9,6 +9,7 @@
 #include "framework/win32/win32_window_system.h"
 #include "framework/window_system.h"
 #include "platform/win32/win32_platform.h"
+#include "tests/framework/masked_image_case.h"
 
 namespace ardwyn::test {
 namespace {
@@ -75,6 +76,11 @@ TEST_F(GdiBitmaps, WhiteOfAMaskedPictureShowsWhatWasUnder) {
         EXPECT_EQ(out.pixel(0, 0), kPaper);
         EXPECT_EQ(out.pixel(39, 39), kPaper);
     }
+}
+
+// The one-bitmap drawing from an image gives the one-bit mask's pixels.
+TEST_F(GdiBitmaps, MaskedImageDrawsAsTheOneBitMaskDoes) {
+    expectMaskedImageDrawsAsTheOneBitMaskDoes();
 }
 
 }  // namespace
