@@ -111,7 +111,8 @@ class CBaseTemplateDlg : public CSkinDialog {
     // With SettledPage on: whether the pass that read `flags` may act. A
     // pass that may not arms the next look after the settle interval, or
     // stops auto-play when the same press keeps changing nothing.
-    bool pageSettled(const ElementFlags& flags);
+    // `captured`: the tick the pass's capture was taken at.
+    bool pageSettled(const ElementFlags& flags, std::uint32_t captured);
     // Tells the settle check what was just pressed.
     void notePress(const std::vector<int>& codes);
     // With SettledPage on, between the two presses of a move: looks again

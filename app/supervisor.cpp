@@ -98,8 +98,9 @@ bool CBaseTemplateDlg::stillAimed() {
     };
     while (supervisorState().autoPlayOn) {
         waitPumping(platform_, kSettleIntervalMs, pump);
+        const std::uint32_t captured = platform_.tickCount();
         const ElementFlags flags = screen.readScreenState();
-        const PageLook look = lookOfPass(screen, flags, platform_.tickCount());
+        const PageLook look = lookOfPass(screen, flags, captured);
         // Asked before the judgement, which makes a settled look the one acted on.
         const bool aimed = settler.sameReadingAsActed(look);
         const SettleVerdict verdict = settler.judge(look);
@@ -115,8 +116,8 @@ bool CBaseTemplateDlg::stillAimed() {
     return false;
 }
 
-bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags) {
-    switch (settler.judge(lookOfPass(screen, flags, platform_.tickCount()))) {
+bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags, std::uint32_t captured) {
+    switch (settler.judge(lookOfPass(screen, flags, captured))) {
         case SettleVerdict::Act:
             return true;
         case SettleVerdict::Wait:
@@ -144,7 +145,11 @@ void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
             target += std::to_string(p.x) + ',' + std::to_string(p.y) + ' ';
         }
     }
-    settler.pressing(target, platform_.tickCount());
+    const std::uint32_t now = platform_.tickCount();
+    settler.pressing(target, now, now + playPeriodMs());
+    // Looked at again soon: the quiet a settled page needs then starts
+    // within the play step instead of after it.
+    settleLookDue = true;
 }
 
 bool CBaseTemplateDlg::bugReportWindowOpen() const {
@@ -247,16 +252,18 @@ void CBaseTemplateDlg::onPlayTick() {
     pointerHoldRule();
     // An unsettled page is looked at again soon, not a whole play step later.
     if (supervisorState().autoPlayOn) {
-        SetTimer(TIMER_PLAY, settleLookDue ? kSettleIntervalMs : playPeriodMs());
+        SetTimer(TIMER_PLAY,
+                 settleLookDue ? settler.nextLookInMs(platform_.tickCount()) : playPeriodMs());
     }
     settleLookDue = false;
 }
 
 void CBaseTemplateDlg::playStep() {
     SupervisorState& state = supervisorState();
+    const std::uint32_t captured = platform_.tickCount();
     const ElementFlags flags = screen.readScreenState();
     // An unsettled pass changes nothing: no statistics, preview or click.
-    if (settings().SettledPage == 1 && !pageSettled(flags)) return;
+    if (settings().SettledPage == 1 && !pageSettled(flags, captured)) return;
     updateStats(flags);
     display.setFlags(flags);
     if (!settings().AlwaysPlayAgain && flags.seen(GameEndButton)) {
@@ -303,8 +310,9 @@ void CBaseTemplateDlg::onPlayWait() {
     }
     playStepIdle = true;
     if (supervisorState().autoPlayOn) {
-        SetTimer(TIMER_PLAY, changed ? kSettleIntervalMs : playPeriodMs());
+        SetTimer(TIMER_PLAY, changed || settleLookDue ? kSettleIntervalMs : playPeriodMs());
     }
+    settleLookDue = false;
 }
 
 // --- Hints -------------------------------------------------------------------------------

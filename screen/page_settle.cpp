@@ -126,6 +126,7 @@ bool PageSettler::samePage(const PageLook& a, const PageLook& b) const {
 
 SettleVerdict PageSettler::judge(PageLook look) {
     const std::uint32_t now = look.tick;
+    lastLookTick_ = now;
     if (!haveReference_) {
         reference_ = std::move(look);
         haveReference_ = true;
@@ -180,12 +181,18 @@ SettleVerdict PageSettler::settled(const PageLook& look) {
         }
         pressed_ = false;
     }
+    // A page looked at soon after a press is acted on at the play pace; the
+    // look that waits for it is no unsettled pass.
+    if (paced_ && static_cast<std::int32_t>(now - notBefore_) < 0) return SettleVerdict::Wait;
     lastWaitMs_ = 0;
     if (waiting_) {
-        lastWaitMs_ = now - waitingSince_;
+        // Only the wait beyond the play step is the page's: the step was due anyway.
+        const bool sinceStep = paced_ && static_cast<std::int32_t>(notBefore_ - waitingSince_) > 0;
+        lastWaitMs_ = now - (sinceStep ? notBefore_ : waitingSince_);
         waitedMs_ += lastWaitMs_;
         waiting_ = false;
     }
+    paced_ = false;
     reportUnsettled_ = false;
     acted_ = look;
     haveActed_ = true;
@@ -193,10 +200,29 @@ SettleVerdict PageSettler::settled(const PageLook& look) {
     return SettleVerdict::Act;
 }
 
-void PageSettler::pressing(const std::string& target, std::uint32_t tick) {
+void PageSettler::pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore) {
     pressed_ = true;
     pressTick_ = tick;
+    notBefore_ = notBefore;
+    paced_ = true;
     pressTarget_ = target;
+}
+
+std::uint32_t PageSettler::nextLookInMs(std::uint32_t now) const {
+    // Counted from the capture, so that the time a pass takes does not add
+    // up over the looks of a wait.
+    const auto sinceLook = static_cast<std::int32_t>(now - lastLookTick_);
+    std::uint32_t in = kSettleIntervalMs;
+    if (sinceLook > 0) {
+        in = static_cast<std::uint32_t>(sinceLook) < kSettleIntervalMs
+                 ? kSettleIntervalMs - static_cast<std::uint32_t>(sinceLook)
+                 : 1;
+    }
+    const auto toStep = static_cast<std::int32_t>(notBefore_ - now);
+    if (paced_ && toStep > 0 && static_cast<std::uint32_t>(toStep) < in) {
+        in = static_cast<std::uint32_t>(toStep);
+    }
+    return in;
 }
 
 bool PageSettler::sameAsActed(const PageLook& look) const {
@@ -212,6 +238,7 @@ void PageSettler::reset() {
     haveReference_ = false;
     haveActed_ = false;
     pressed_ = false;
+    paced_ = false;
     pressTarget_.clear();
     uselessPresses_.clear();
     noChangeRun_ = 0;

@@ -25,18 +25,18 @@ namespace ardwyn {
 
 class GameScreen;
 
-// Two captures this far apart must agree before the page counts as settled.
-// Long enough that a redraw in progress (a browser repaints a changed page
-// within one or two 60 Hz frames, about 33 ms) or a step of an animation
-// (commonly 100 to 150 ms a frame) shows between them; short enough that a
-// settled page costs a press little: a pass of reading takes about 20 ms,
-// so a settled page is acted on within 200 ms of the first look.
-inline constexpr std::uint32_t kSettleIntervalMs = 150;
-// How long the page must have held still: two intervals, so that a page
-// redrawn in two steps, whose first step can show for two intervals less a
-// little, is never taken for finished. A page that held still over a whole
-// play step (at least 301 ms) is settled at once.
-inline constexpr std::uint32_t kSettleQuietMs = 2 * kSettleIntervalMs;
+// How often a page that is changing, or was just pressed, is looked at.
+// Short enough that a page that has settled is seen soon after (a browser
+// repaints a changed page within one or two 60 Hz frames, about 33 ms, and
+// a step of an animation commonly lasts 100 to 150 ms); long enough that
+// the looks cost little: a pass of reading takes about 20 ms.
+inline constexpr std::uint32_t kSettleIntervalMs = 100;
+// How long two captures must agree before the page counts as settled: a
+// page redrawn in two steps can show its first step for as long as half a
+// slow redraw, a few hundred milliseconds, and must never be taken for
+// finished. A page that held still over a whole play step (at least 301 ms)
+// is settled at once.
+inline constexpr std::uint32_t kSettleQuietMs = 300;
 // How long a press may take to show before it counts as having changed
 // nothing: a page's own animation plus a slow redraw stay well below it.
 inline constexpr std::uint32_t kPressShowMs = 2000;
@@ -98,8 +98,14 @@ class PageSettler {
   public:
     // Judges the look of a fresh pass.
     SettleVerdict judge(PageLook look);
-    // The pass judged Act has pressed `target` (a text naming it) at `tick`.
-    void pressing(const std::string& target, std::uint32_t tick);
+    // The pass judged Act has pressed `target` (a text naming it) at `tick`;
+    // the page is looked at again soon, but acted on no sooner than
+    // `notBefore`, the next play step.
+    void pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore);
+    // When to look again after a pass judged Wait, at `now`: the settle
+    // interval after the last look's capture, or sooner when the play step
+    // after a press ends sooner.
+    [[nodiscard]] std::uint32_t nextLookInMs(std::uint32_t now) const;
     // Whether `look` shows the page the last Act was given.
     [[nodiscard]] bool sameAsActed(const PageLook& look) const;
     // Whether `look` reads as that page did, in the same place; its pixels
@@ -118,7 +124,8 @@ class PageSettler {
     [[nodiscard]] int pressesWithoutChange() const { return noChangeRun_; }
     // Whether the last press the page was checked for changed nothing.
     [[nodiscard]] bool lastPressChangedNothing() const { return lastPressUseless_; }
-    // How long the last pass judged Act had waited for the page (0: none).
+    // How long the last pass judged Act had waited for the page beyond the
+    // play step after the press before it (0: none).
     [[nodiscard]] std::uint32_t lastWaitMs() const { return lastWaitMs_; }
 
   private:
@@ -126,6 +133,8 @@ class PageSettler {
     SettleVerdict wait(std::uint32_t now);
     SettleVerdict settled(const PageLook& look);
 
+    // When the capture of the last look judged was taken.
+    std::uint32_t lastLookTick_ = 0;
     // The first look of the run of looks that showed the same page.
     PageLook reference_;
     bool haveReference_ = false;
@@ -134,6 +143,9 @@ class PageSettler {
     bool haveActed_ = false;
     bool pressed_ = false;
     std::uint32_t pressTick_ = 0;
+    // No Act before this tick (the play step after the last press), if paced_.
+    std::uint32_t notBefore_ = 0;
+    bool paced_ = false;
     std::string pressTarget_;
     // Since the last press that showed: the presses on each target that changed nothing.
     std::map<std::string, int> uselessPresses_;

@@ -194,7 +194,7 @@ TEST(PageSettle, APressThatChangesNothingStopsPlayOnTheThirdInARow) {
     t += kSettleQuietMs;
     EXPECT_EQ(settler.judge(pageAt(t)), SettleVerdict::Act);
     for (int press = 1; press <= kMaxPressesWithoutChange; ++press) {
-        settler.pressing("button 12", t);
+        settler.pressing("button 12", t, t);
         // The page gets its time to show the press.
         t += kSettleQuietMs;
         EXPECT_EQ(settler.judge(pageAt(t)), SettleVerdict::Wait) << press;
@@ -215,7 +215,7 @@ TEST(PageSettle, APressThatShowsOrAnotherTargetStartsTheCountAgain) {
     t += kSettleQuietMs;
     ASSERT_EQ(settler.judge(pageAt(t)), SettleVerdict::Act);
     auto pressUnseen = [&](const std::string& target) {
-        settler.pressing(target, t);
+        settler.pressing(target, t, t);
         t += kPressShowMs + kSettleQuietMs;
         return settler.judge(pageAt(t));
     };
@@ -225,7 +225,7 @@ TEST(PageSettle, APressThatShowsOrAnotherTargetStartsTheCountAgain) {
     EXPECT_EQ(settler.pressesWithoutChange(), 1);
     EXPECT_EQ(pressUnseen("b"), SettleVerdict::Act);
     // This press shows: the page changes and settles again.
-    settler.pressing("b", t);
+    settler.pressing("b", t, t);
     PageLook changed = pageAt(t + kSettleIntervalMs);
     paint(changed, kLabelA, ink);
     changed.labels[0].second = 9;
@@ -262,7 +262,7 @@ TEST(PageSettle, UselessPressesCountPerTargetUntilAPressShows) {
         ASSERT_EQ(settler.judge(page), SettleVerdict::Act) << c.name;
         SettleVerdict v = SettleVerdict::Act;
         for (const std::string& target : c.presses) {
-            settler.pressing(target, t);
+            settler.pressing(target, t, t);
             if (target == "+") {
                 paint(page, Rect{12, 12, 14, 14}, ink);
                 ++page.labels[0].second;
@@ -276,6 +276,48 @@ TEST(PageSettle, UselessPressesCountPerTargetUntilAPressShows) {
             v = settler.judge(page);
         }
         EXPECT_EQ(v, c.last) << c.name;
+    }
+}
+
+// After a press the page is looked at every interval from the press on, and
+// acted on once it held still and the play step is over; only the wait
+// beyond the step counts as the page's.
+TEST(PageSettle, AfterAPressActsAtThePlayPaceAndCountsOnlyTheWaitBeyondIt) {
+    struct Case {
+        const char* name;
+        std::uint32_t step;   // the play step after the press
+        std::uint32_t shows;  // when the press shows, after it
+        std::uint32_t act;    // the look acted on, after the press
+        std::uint32_t wait;   // the wait counted
+    };
+    const std::vector<Case> cases = {
+        {"shows at once, long step", 602, 50, 602, 0},
+        // A look comes at the step's end (301), the next 100 ms after it.
+        {"shows at once, short step", 301, 50, 401, 100},
+        {"shows late, short step", 301, 350, 701, 400},
+        {"shows after the step", 602, 650, 1002, 400},
+    };
+    const Colour ink = Colour::fromRgb(250, 250, 250);
+    for (const Case& c : cases) {
+        PageSettler settler;
+        PageLook page = pageAt(0);
+        settler.judge(page);
+        page.tick = kSettleQuietMs;
+        ASSERT_EQ(settler.judge(page), SettleVerdict::Act) << c.name;
+        const std::uint32_t press = page.tick;
+        settler.pressing("x", press, press + c.step);
+        std::uint32_t acted = 0;
+        for (std::uint32_t t = press + kSettleIntervalMs; acted == 0 && t < press + 3000;) {
+            if (t - press >= c.shows && page.labels[0].second == 3) {
+                paint(page, Rect{12, 12, 14, 14}, ink);
+                page.labels[0].second = 4;
+            }
+            page.tick = t;
+            if (settler.judge(page) == SettleVerdict::Act) acted = t - press;
+            t += settler.nextLookInMs(t);
+        }
+        EXPECT_EQ(acted, c.act) << c.name;
+        EXPECT_EQ(settler.lastWaitMs(), c.wait) << c.name;
     }
 }
 
