@@ -58,6 +58,43 @@ struct ColourRange {
     }
 };
 
+// A template pixel that rules positions out: for the template at a position,
+// the region pixel (x, y) from the position must lie in `range`.
+struct Probe {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    ColourRange range;
+};
+
+// Narrowing stops once a word of positions holds at most this many: checking
+// them one by one against the whole template is then cheaper than a probe.
+constexpr int kVerifyDirectly = 2;
+
+// Whether more than `Count` bits of `m` are set; a population count would be
+// a library call on the x86-64 baseline.
+template <int Count>
+[[nodiscard]] constexpr bool moreBitsThan(std::uint64_t m) {
+    for (int i = 0; i < Count; ++i) m &= m - 1;
+    return m != 0;
+}
+
+[[nodiscard]] constexpr bool needsNarrowing(std::uint64_t m) {
+    return moreBitsThan<kVerifyDirectly>(m);
+}
+
+// A vector kernel tests the whole word when more groups than this hold
+// positions, and only the occupied groups otherwise.
+constexpr int kSparseGroups = 4;
+
+// One bit per group of `Width` (4 or 8) bits of `m`, set at the group's top
+// bit when the group holds a set bit: the groups a vector test must visit.
+template <int Width>
+[[nodiscard]] constexpr std::uint64_t occupiedGroups(std::uint64_t m) {
+    static_assert(Width == 4 || Width == 8);
+    constexpr std::uint64_t top = Width == 8 ? 0x8080808080808080u : 0x8888888888888888u;
+    return (((m & ~top) + ~top) | m) & top;
+}
+
 // Plain loops; the flavour for targets without SSE2.
 struct PortableKernel {
     // For each of `rows` rows of n pixels starting `stride` pixels apart:
@@ -77,6 +114,25 @@ struct PortableKernel {
             *out++ = mask;
         }
         return out;
+    }
+
+    // Positions `origin` + i (i < n <= 64; bit i of `mask`; region rows
+    // `stride` pixels apart): clears the bits whose pixel under any of the
+    // probes lies outside its range and returns what is left of `mask`.
+    // Only set bits count: the vector kernels test a whole word per probe
+    // while needsNarrowing(mask), then the last few positions one by one.
+    [[nodiscard]] static std::uint64_t narrow(const Colour* origin, std::ptrdiff_t stride,
+                                              const Probe* probes, int count, int n,
+                                              std::uint64_t mask) {
+        (void)n;
+        for (int k = 0; k < count && mask != 0; ++k) {
+            const Colour* at = origin + probes[k].y * stride + probes[k].x;
+            for (std::uint64_t left = mask; left != 0; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (!probes[k].range.contains(at[i])) mask &= ~(std::uint64_t{1} << i);
+            }
+        }
+        return mask;
     }
 
     // Every region pixel matches the template pixel beside it under `tolerance` (0..255).
@@ -113,6 +169,12 @@ struct Sse2Kernel {
         return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(z)));
     }
 
+    // Bits i to i + 3: the pixels at + i that lie in [lo, hi].
+    [[nodiscard]] static std::uint64_t inRangeBits(const Colour* at, int i, __m128i lo,
+                                                   __m128i hi) {
+        return static_cast<std::uint64_t>(zeroPixels(outside(load4(at + i), lo, hi))) << i;
+    }
+
     static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
                            ColourRange range, std::uint64_t* out) {
         const __m128i lo = _mm_set1_epi32(static_cast<int>(range.lo));
@@ -132,6 +194,33 @@ struct Sse2Kernel {
                 *out++ = mask;
             }
         }
+    }
+
+    // As PortableKernel::narrow, four positions per test, only where `mask`
+    // has a bit; a last group that would reach past n is moved back to end
+    // at n, overlapping the one before.
+    [[nodiscard]] static std::uint64_t narrow(const Colour* origin, std::ptrdiff_t stride,
+                                              const Probe* probes, int count, int n,
+                                              std::uint64_t mask) {
+        if (n < 4) return PortableKernel::narrow(origin, stride, probes, count, n, mask);
+        int k = 0;
+        for (; k < count && needsNarrowing(mask); ++k) {
+            const Colour* at = origin + probes[k].y * stride + probes[k].x;
+            const __m128i lo = _mm_set1_epi32(static_cast<int>(probes[k].range.lo));
+            const __m128i hi = _mm_set1_epi32(static_cast<int>(probes[k].range.hi));
+            std::uint64_t pass = 0;
+            std::uint64_t groups = occupiedGroups<4>(mask);
+            if (moreBitsThan<2 * kSparseGroups>(groups)) {
+                int i = 0;
+                for (; i + 4 <= n; i += 4) pass |= inRangeBits(at, i, lo, hi);
+                if (i < n) pass |= inRangeBits(at, n - 4, lo, hi);
+            } else {
+                for (; groups != 0; groups &= groups - 1)
+                    pass |= inRangeBits(at, std::min(std::countr_zero(groups) & ~3, n - 4), lo, hi);
+            }
+            mask &= pass;
+        }
+        return PortableKernel::narrow(origin, stride, probes + k, count - k, n, mask);
     }
 
     // Tolerance in bytes 0-2; byte 3 gets the full range so that it never fails.
@@ -176,6 +265,9 @@ struct Sse2Kernel {
 struct Avx2Kernel {
     static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
                            ColourRange range, std::uint64_t* out);
+    [[nodiscard]] static std::uint64_t narrow(const Colour* origin, std::ptrdiff_t stride,
+                                              const Probe* probes, int count, int n,
+                                              std::uint64_t mask);
     [[nodiscard]] static bool rowMatches(const Colour* region, const Colour* templ, int n,
                                          int tolerance);
     [[nodiscard]] static bool blockMatches(const Colour* region, std::ptrdiff_t stride,

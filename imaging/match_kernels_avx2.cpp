@@ -21,6 +21,11 @@ ARDWYN_AVX2 inline unsigned inRange8(const Colour* p, __m256i lo, __m256i hi) {
     return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ok)));
 }
 
+// inRange8 of the pixels at + i, as bits i to i + 7.
+ARDWYN_AVX2 inline std::uint64_t inRangeBits(const Colour* at, int i, __m256i lo, __m256i hi) {
+    return static_cast<std::uint64_t>(inRange8(at + i, lo, hi)) << i;
+}
+
 // Every one of the eight region pixels matches its template pixel under `tol`.
 ARDWYN_AVX2 inline bool eightMatch(const Colour* region, const Colour* templ, __m256i tol) {
     const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(templ));
@@ -44,6 +49,32 @@ ARDWYN_AVX2 void Avx2Kernel::rangeMasks(const Colour* pixels, std::ptrdiff_t str
             for (; i < m; ++i) mask |= static_cast<std::uint64_t>(range.contains(p[i])) << i;
             *out++ = mask;
         }
+}
+
+// Eight positions per test, only where `mask` has a bit; a last group that
+// would reach past n is moved back to end at n, overlapping the one before.
+ARDWYN_AVX2 std::uint64_t Avx2Kernel::narrow(const Colour* origin, std::ptrdiff_t stride,
+                                             const Probe* probes, int count, int n,
+                                             std::uint64_t mask) {
+    if (n < 8) return Sse2Kernel::narrow(origin, stride, probes, count, n, mask);
+    int k = 0;
+    for (; k < count && needsNarrowing(mask); ++k) {
+        const Colour* at = origin + probes[k].y * stride + probes[k].x;
+        const __m256i lo = _mm256_set1_epi32(static_cast<int>(probes[k].range.lo));
+        const __m256i hi = _mm256_set1_epi32(static_cast<int>(probes[k].range.hi));
+        std::uint64_t pass = 0;
+        std::uint64_t groups = occupiedGroups<8>(mask);
+        if (moreBitsThan<kSparseGroups>(groups)) {
+            int i = 0;
+            for (; i + 8 <= n; i += 8) pass |= inRangeBits(at, i, lo, hi);
+            if (i < n) pass |= inRangeBits(at, n - 8, lo, hi);
+        } else {
+            for (; groups != 0; groups &= groups - 1)
+                pass |= inRangeBits(at, std::min(std::countr_zero(groups) & ~7, n - 8), lo, hi);
+        }
+        mask &= pass;
+    }
+    return PortableKernel::narrow(origin, stride, probes + k, count - k, n, mask);
 }
 
 // Tolerance in bytes 0-2; byte 3 gets the full range so that it never fails.

@@ -22,15 +22,8 @@ constexpr int kMaxSamples = 16;     // sample stretches of up to 64 positions
 constexpr std::int64_t kSmallSearch = 8192;
 // Positions whose first probe is tested in one kernel call (fixed stack buffer).
 constexpr int kRowWords = 16;
-// Below this many surviving positions in a word, checking them one by one
-// is cheaper than another probe over the whole word.
-constexpr int kVerifyDirectly = 2;
 
-struct Probe {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    ColourRange range;
-};
+using match_detail::Probe;
 
 struct ProbeSet {
     std::array<Probe, kMaxCandidates> probes;
@@ -182,13 +175,9 @@ bool search(const ImageView& region, const Image& templ, int tolerance, Point& c
                     std::uint64_t mask = words[static_cast<std::size_t>(r * wordsUsed + w)];
                     const std::int32_t c = start + w * 64;
                     const int n = std::min(64, stretch - w * 64);
-                    for (int k = 1; k < probes.size && std::popcount(mask) > kVerifyDirectly; ++k) {
-                        const Probe& p = probes.probes[k];
-                        std::uint64_t next = 0;
-                        Kernel::rangeMasks(region.scanline(oy + p.y) + p.x + c, 0, 1, n, p.range,
-                                           &next);
-                        mask &= next;
-                    }
+                    if (mask != 0)
+                        mask = Kernel::narrow(region.scanline(oy) + c, region.stride(),
+                                              probes.probes.data() + 1, probes.size - 1, n, mask);
                     // Lowest bit first keeps the row-major order.
                     for (; mask != 0; mask &= mask - 1) {
                         const std::int32_t ox = c + std::countr_zero(mask);

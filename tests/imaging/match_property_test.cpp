@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -79,13 +80,57 @@ void expectKernelFollowsTheRule(const char* name) {
     }
 }
 
+// Narrowing a word of positions by probes keeps exactly the positions of
+// the word whose pixel under every probe lies in that probe's range. Words
+// of every length up to 64, sparse and dense, with two colours close enough
+// that probes pass and fail in about equal measure.
+template <class Kernel>
+void expectNarrowingKeepsExactlyThePassingPositions(const char* name) {
+    constexpr int kWidth = 80, kRows = 6;
+    std::mt19937 rng(9);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<Colour> pixels(kWidth * kRows);
+    for (int round = 0; round < 3000; ++round) {
+        const Colour a = rgb(uniform(0, 255), uniform(0, 255), uniform(0, 255));
+        const Colour b = rgb(std::clamp(a.red() + uniform(-40, 40), 0, 255), a.green(), a.blue());
+        for (Colour& p : pixels) p = uniform(0, 1) ? a : b;
+        std::array<match_detail::Probe, 8> probes;
+        const int count = uniform(0, 8);
+        for (int k = 0; k < count; ++k)
+            probes[static_cast<std::size_t>(k)] = {
+                uniform(0, kWidth - 64), uniform(0, kRows - 1),
+                match_detail::ColourRange::around(uniform(0, 1) ? a : b, uniform(0, 30))};
+        const int n = uniform(1, 64);
+        std::uint64_t mask = 0;
+        const int density = uniform(1, 64);
+        for (int i = 0; i < n; ++i)
+            if (uniform(1, 64) <= density) mask |= std::uint64_t{1} << i;
+        std::uint64_t expected = 0;
+        for (int i = 0; i < n; ++i) {
+            bool keep = (mask >> i) & 1;
+            for (int k = 0; k < count && keep; ++k) {
+                const match_detail::Probe& p = probes[static_cast<std::size_t>(k)];
+                keep = p.range.contains(pixels[static_cast<std::size_t>(p.y * kWidth + p.x + i)]);
+            }
+            expected |= static_cast<std::uint64_t>(keep) << i;
+        }
+        EXPECT_EQ(Kernel::narrow(pixels.data(), kWidth, probes.data(), count, n, mask), expected)
+            << name << " round " << round << " n " << n << " probes " << count;
+    }
+}
+
 TEST(MatchKernels, RangeTestsAgreeWithTheMatchRule) {
     expectKernelFollowsTheRule<match_detail::PortableKernel>("portable");
+    expectNarrowingKeepsExactlyThePassingPositions<match_detail::PortableKernel>("portable");
 #ifdef ARDWYN_MATCH_SSE2
     expectKernelFollowsTheRule<match_detail::Sse2Kernel>("sse2");
+    expectNarrowingKeepsExactlyThePassingPositions<match_detail::Sse2Kernel>("sse2");
 #endif
 #ifdef ARDWYN_MATCH_AVX2
-    if (match_detail::avx2Supported()) expectKernelFollowsTheRule<match_detail::Avx2Kernel>("avx2");
+    if (match_detail::avx2Supported()) {
+        expectKernelFollowsTheRule<match_detail::Avx2Kernel>("avx2");
+        expectNarrowingKeepsExactlyThePassingPositions<match_detail::Avx2Kernel>("avx2");
+    }
 #endif
 }
 
