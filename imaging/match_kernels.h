@@ -78,6 +78,15 @@ template <int Count>
     return m != 0;
 }
 
+// std::popcount in plain operations, for the same reason.
+[[nodiscard]] constexpr int countBits(std::uint64_t m) {
+    m -= (m >> 1) & 0x5555555555555555u;
+    m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((m * 0x0101010101010101u) >> 56);
+}
+static_assert(countBits(0) == 0 && countBits(~std::uint64_t{0}) == 64 && countBits(0x8001) == 2);
+
 [[nodiscard]] constexpr bool needsNarrowing(std::uint64_t m) {
     return moreBitsThan<kVerifyDirectly>(m);
 }
@@ -114,6 +123,14 @@ struct PortableKernel {
             *out++ = mask;
         }
         return out;
+    }
+
+    // How many of the n pixels at `p` lie in `range`.
+    [[nodiscard]] static std::int64_t countInRange(const Colour* p, std::int64_t n,
+                                                   ColourRange range) {
+        std::int64_t count = 0;
+        for (std::int64_t i = 0; i < n; ++i) count += range.contains(p[i]) ? 1 : 0;
+        return count;
     }
 
     // Positions `origin` + i (i < n <= 64; bit i of `mask`; region rows
@@ -196,6 +213,27 @@ struct Sse2Kernel {
         }
     }
 
+    // Each lane counts its pixels in range (as -1s), at most 2^31 per lane.
+    [[nodiscard]] static std::int64_t countInRange(const Colour* p, std::int64_t n,
+                                                   ColourRange range) {
+        const __m128i lo = _mm_set1_epi32(static_cast<int>(range.lo));
+        const __m128i hi = _mm_set1_epi32(static_cast<int>(range.hi));
+        const __m128i zero = _mm_setzero_si128();
+        std::int64_t count = 0;
+        std::int64_t i = 0;
+        while (i + 4 <= n) {
+            __m128i lanes = zero;
+            const std::int64_t end =
+                i + std::min<std::int64_t>((n - i) & ~std::int64_t{3}, 1 << 30);
+            for (; i < end; i += 4)
+                lanes = _mm_sub_epi32(lanes, _mm_cmpeq_epi32(outside(load4(p + i), lo, hi), zero));
+            alignas(16) std::uint32_t sums[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
+            count += std::int64_t{sums[0]} + sums[1] + sums[2] + sums[3];
+        }
+        return count + PortableKernel::countInRange(p + i, n - i, range);
+    }
+
     // As PortableKernel::narrow, four positions per test, only where `mask`
     // has a bit; a last group that would reach past n is moved back to end
     // at n, overlapping the one before.
@@ -265,6 +303,8 @@ struct Sse2Kernel {
 struct Avx2Kernel {
     static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
                            ColourRange range, std::uint64_t* out);
+    [[nodiscard]] static std::int64_t countInRange(const Colour* p, std::int64_t n,
+                                                   ColourRange range);
     [[nodiscard]] static std::uint64_t narrow(const Colour* origin, std::ptrdiff_t stride,
                                               const Probe* probes, int count, int n,
                                               std::uint64_t mask);

@@ -51,6 +51,29 @@ ARDWYN_AVX2 void Avx2Kernel::rangeMasks(const Colour* pixels, std::ptrdiff_t str
         }
 }
 
+// Each lane counts its pixels in range (as -1s), at most 2^31 per lane.
+ARDWYN_AVX2 std::int64_t Avx2Kernel::countInRange(const Colour* p, std::int64_t n,
+                                                  ColourRange range) {
+    const __m256i lo = _mm256_set1_epi32(static_cast<int>(range.lo));
+    const __m256i hi = _mm256_set1_epi32(static_cast<int>(range.hi));
+    const __m256i zero = _mm256_setzero_si256();
+    std::int64_t count = 0;
+    std::int64_t i = 0;
+    while (i + 8 <= n) {
+        __m256i lanes = zero;
+        const std::int64_t end = i + std::min<std::int64_t>((n - i) & ~std::int64_t{7}, 1 << 30);
+        for (; i < end; i += 8) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+            const __m256i bad = _mm256_or_si256(_mm256_subs_epu8(v, hi), _mm256_subs_epu8(lo, v));
+            lanes = _mm256_sub_epi32(lanes, _mm256_cmpeq_epi32(bad, zero));
+        }
+        alignas(32) std::uint32_t sums[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums), lanes);
+        for (std::uint32_t s : sums) count += s;
+    }
+    return count + Sse2Kernel::countInRange(p + i, n - i, range);
+}
+
 // Eight positions per test, only where `mask` has a bit; a last group that
 // would reach past n is moved back to end at n, overlapping the one before.
 ARDWYN_AVX2 std::uint64_t Avx2Kernel::narrow(const Colour* origin, std::ptrdiff_t stride,

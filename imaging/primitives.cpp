@@ -154,14 +154,20 @@ bool findColour(const Image& image, Colour colour, const Rect& rect, bool fromBo
 
 namespace {
 
-// Pixels of the n at `p` matching `colour` under `tolerance`. The per-channel
-// range test has no branches, so the loop runs at memory speed.
+// Pixels of the n at `p` matching `colour` under `tolerance`, with the widest
+// range test this build and processor have.
 std::int64_t countRun(const Colour* p, std::int64_t n, Colour colour, int tolerance) {
+    using namespace match_detail;
     if (tolerance < 0) return 0;
-    const auto range = match_detail::ColourRange::around(colour, std::min(tolerance, 255));
-    std::int64_t count = 0;
-    for (std::int64_t i = 0; i < n; ++i) count += range.contains(p[i]) ? 1 : 0;
-    return count;
+    const auto range = ColourRange::around(colour, std::min(tolerance, 255));
+#ifdef ARDWYN_MATCH_AVX2
+    if (avx2Supported()) return Avx2Kernel::countInRange(p, n, range);
+#endif
+#ifdef ARDWYN_MATCH_SSE2
+    return Sse2Kernel::countInRange(p, n, range);
+#else
+    return PortableKernel::countInRange(p, n, range);
+#endif
 }
 
 }  // namespace

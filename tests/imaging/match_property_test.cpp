@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -75,6 +76,9 @@ void expectKernelFollowsTheRule(const char* name) {
             EXPECT_EQ(got[static_cast<std::size_t>(w)], expected[static_cast<std::size_t>(w)])
                 << name << " word " << w << " of " << n;
         EXPECT_EQ(got[static_cast<std::size_t>((n + 63) / 64)], 0xDEADu) << name << " overran";
+        const std::int64_t inRange = std::popcount(expected[0]) + std::popcount(expected[1]) +
+                                     std::popcount(expected[2]) + std::popcount(expected[3]);
+        EXPECT_EQ(Kernel::countInRange(pixels.data(), n, range), inRange) << name << " of " << n;
         const std::vector<Colour> row(static_cast<std::size_t>(n), c);
         EXPECT_EQ(Kernel::rowMatches(pixels.data(), row.data(), n, tol), all) << name;
     }
