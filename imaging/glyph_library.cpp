@@ -3,6 +3,7 @@
 #include <climits>
 #include <utility>
 
+#include "base/bit_count.h"
 #include "resources/builtin_glyphs.h"
 
 namespace ardwyn {
@@ -16,6 +17,29 @@ char glyphCharacter(std::int32_t code) {
     if (code >= -9 && code <= -1) return static_cast<char>('0' - code);
     if (code < -9 && code >= -UCHAR_MAX) return static_cast<char>(-code);
     return '.';
+}
+
+InkRows inkRows(std::span<const std::int32_t> runs) {
+    InkRows out;
+    std::size_t pos = 0;
+    while (pos < runs.size() && runs[pos] >= 0) {
+        std::uint64_t mask = 0;
+        std::int64_t x = 0;
+        bool ink = false;
+        for (; pos < runs.size() && runs[pos] > 0; ++pos, ink = !ink) {
+            const std::int64_t end = x + runs[pos];
+            if (end > 64) return {};
+            if (ink)
+                mask |= (end == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1) &
+                        ~((std::uint64_t{1} << x) - 1);
+            x = end;
+        }
+        if (pos < runs.size() && runs[pos] == 0) ++pos;
+        out.masks.push_back(mask);
+        out.ink += countBits(mask);
+    }
+    out.fits = true;
+    return out;
 }
 
 std::vector<GlyphView> indexGlyphs(std::span<const std::int32_t> area, std::size_t* end) {
@@ -42,7 +66,8 @@ std::vector<GlyphView> indexGlyphs(std::span<const std::int32_t> area, std::size
         glyph.character = glyphCharacter(area[pos]);
         ++pos;
         glyph.runs = area.subspan(begin, pos - begin);
-        glyphs.push_back(glyph);
+        glyph.ink = inkRows(glyph.runs);
+        glyphs.push_back(std::move(glyph));
     }
     if (end != nullptr) *end = pos < area.size() && area[pos] == SECTION_END ? pos : area.size();
     return glyphs;

@@ -25,6 +25,17 @@ inline constexpr std::int32_t SECTION_END = 2000;
 // Character of a glyph code; '.' for a value that is no character code.
 [[nodiscard]] char glyphCharacter(std::int32_t code);
 
+// The ink of a run list as one mask per row, bit x for column x, so that two
+// lists compare with an AND per row. Rows are read as the run walk of
+// scoreRunLists reads them: runs alternate paper and ink from paper; a row
+// ends at 0, the list at a negative value or the end of the span.
+struct InkRows {
+    std::vector<std::uint64_t> masks;
+    std::int64_t ink = 0;  // set bits over all rows
+    bool fits = false;     // false: some row is wider than 64 columns (masks unusable)
+};
+[[nodiscard]] InkRows inkRows(std::span<const std::int32_t> runs);
+
 // One stored glyph, located in the table.
 struct GlyphView {
     std::span<const std::int32_t> runs;  // its rows, each ending in 0, then its code
@@ -32,6 +43,7 @@ struct GlyphView {
     int rows = 0;
     int width = 0;      // the run sum of its first row; every row has the same
     int inkPixels = 0;  // ink runs summed over all rows
+    InkRows ink;        // its runs as row masks
 };
 
 // The glyphs that follow one another from the start of `area` up to a

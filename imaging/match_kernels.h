@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/bit_count.h"
 #include "base/colour.h"
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
@@ -77,15 +78,6 @@ template <int Count>
     for (int i = 0; i < Count; ++i) m &= m - 1;
     return m != 0;
 }
-
-// std::popcount in plain operations, for the same reason.
-[[nodiscard]] constexpr int countBits(std::uint64_t m) {
-    m -= (m >> 1) & 0x5555555555555555u;
-    m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
-    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((m * 0x0101010101010101u) >> 56);
-}
-static_assert(countBits(0) == 0 && countBits(~std::uint64_t{0}) == 64 && countBits(0x8001) == 2);
 
 [[nodiscard]] constexpr bool needsNarrowing(std::uint64_t m) {
     return moreBitsThan<kVerifyDirectly>(m);

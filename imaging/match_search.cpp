@@ -120,8 +120,7 @@ void orderProbes(ProbeSet& set, const ImageView& region, std::int32_t nx, std::i
         for (int k = 0; k < set.size; ++k) {
             if (used[k]) continue;
             int left = 0;
-            for (int s = 0; s < samples; ++s)
-                left += match_detail::countBits(alive[s] & pass[k][s]);
+            for (int s = 0; s < samples; ++s) left += countBits(alive[s] & pass[k][s]);
             if (left < bestLeft) best = k, bestLeft = left;
         }
         used[best] = true;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/bit_count.h"
 #include "imaging/glyph_library.h"
 #include "imaging/primitives.h"
 
@@ -223,6 +224,14 @@ int scoreRunLists(std::span<const std::int32_t> a, std::span<const std::int32_t>
     return most == 0 ? 0 : percentOf(overlap, most);
 }
 
+int scoreInkRows(const InkRows& a, const InkRows& b) {
+    const std::size_t rows = std::min(a.masks.size(), b.masks.size());
+    std::int64_t overlap = 0;
+    for (std::size_t r = 0; r < rows; ++r) overlap += countBits(a.masks[r] & b.masks[r]);
+    const std::int64_t most = std::max(a.ink, b.ink);
+    return most == 0 ? 0 : percentOf(overlap, most);
+}
+
 namespace {
 
 // Ink pixels of a list, up to its closing negative value.
@@ -245,6 +254,7 @@ std::int64_t inkOf(std::span<const std::int32_t> list) {
 char matchRunList(std::span<const std::int32_t> candidate, std::span<const GlyphView> glyphs,
                   int threshold) {
     const std::int64_t candidateInk = inkOf(candidate);
+    const InkRows candidateRows = inkRows(candidate);
     char best = '.';
     int bestScore = 0;
     for (const GlyphView& glyph : glyphs) {
@@ -255,7 +265,9 @@ char matchRunList(std::span<const std::int32_t> candidate, std::span<const Glyph
         const std::int64_t most = std::max(candidateInk, storedInk);
         const int bound = most == 0 ? 0 : percentOf(std::min(candidateInk, storedInk), most);
         if (bound < threshold || bound <= bestScore) continue;
-        const int score = scoreRunLists(candidate, glyph.runs);
+        const int score = candidateRows.fits && glyph.ink.fits
+                              ? scoreInkRows(candidateRows, glyph.ink)
+                              : scoreRunLists(candidate, glyph.runs);
         if (score >= threshold && score > bestScore) {
             bestScore = score;
             best = glyph.character;

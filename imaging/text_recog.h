@@ -72,6 +72,9 @@ class TextRecog {
 // negative value (or the end of the span). Works on the runs directly.
 [[nodiscard]] int scoreRunLists(std::span<const std::int32_t> a, std::span<const std::int32_t> b);
 
+// The score of scoreRunLists from the row masks of both lists, which must fit.
+[[nodiscard]] int scoreInkRows(const InkRows& a, const InkRows& b);
+
 // Character of the first glyph with the highest score at or above
 // `threshold`; '.' when none reaches it.
 [[nodiscard]] char matchRunList(std::span<const std::int32_t> candidate,

@@ -296,6 +296,58 @@ TEST(GlyphScore, RunListWalkEqualsThePixelDefinition) {
     }
 }
 
+// Row masks give the run walk's score for any lists whose rows fit in 64
+// columns: rows of unequal width and count, empty rows, a last row without
+// its 0, lists closed by the end of the span. Wider rows are refused.
+TEST(GlyphScore, RowMasksScoreAsTheRunWalk) {
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> a, b;
+    };
+    const Case cases[] = {
+        {"ink to column 64", {1, 62, 1, 0, -1}, {63, 1, 0, -1}},
+        {"rows of unequal width", {1, 3, 1, 0, 2, 9, 1, 0, -1}, {2, 2, 0, 1, 1, 1, 1, 1, 0, -1}},
+        {"more rows on one side", {1, 2, 1, 0, -1}, {1, 2, 1, 0, 1, 3, 0, 2, 1, 0, -5}},
+        {"empty rows", {0, 1, 2, 1, 0, 0, -1}, {1, 2, 1, 0, 1, 2, 1, 0, 0, -1}},
+        {"last row unclosed", {1, 4, 1, 0, 2, 2, -1}, {1, 4, 1, 0, 1, 3, 2}},
+        {"no ink", {3, 0, -1}, {2, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        const InkRows a = inkRows(c.a), b = inkRows(c.b);
+        ASSERT_TRUE(a.fits && b.fits) << c.name;
+        EXPECT_EQ(scoreInkRows(a, b), scoreRunLists(c.a, c.b)) << c.name;
+        EXPECT_EQ(scoreInkRows(b, a), scoreRunLists(c.b, c.a)) << c.name;
+    }
+    EXPECT_FALSE(inkRows(std::vector<std::int32_t>{1, 63, 1, 0, -1}).fits);
+    EXPECT_FALSE(inkRows(std::vector<std::int32_t>{1, 1, 0, 65, 0, -1}).fits);
+
+    // Random lists up to 70 columns wide.
+    std::mt19937 rng(4242);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto randomList = [&](int& widest) {
+        std::vector<std::int32_t> list;
+        widest = 0;
+        for (int rows = uniform(0, 6); rows > 0; --rows) {
+            int width = 0;
+            for (int runs = uniform(0, 7); runs > 0; --runs)
+                width += list.emplace_back(uniform(1, 20));
+            widest = std::max(widest, width);
+            list.push_back(0);
+        }
+        if (uniform(0, 3) > 0) list.push_back(-1);
+        return list;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        int widestA = 0, widestB = 0;
+        const auto a = randomList(widestA), b = randomList(widestB);
+        const InkRows ra = inkRows(a), rb = inkRows(b);
+        ASSERT_EQ(ra.fits, widestA <= 64) << i;
+        if (ra.fits && rb.fits) {
+            ASSERT_EQ(scoreInkRows(ra, rb), scoreRunLists(a, b)) << i;
+        }
+    }
+}
+
 // The matcher skips glyphs by their ink counts; its answer must be the one
 // of scoring every glyph in table order. Noisy copies of the stored pictures
 // land all around the threshold.
