@@ -219,8 +219,8 @@ struct Sse2Kernel {
                 i + std::min<std::int64_t>((n - i) & ~std::int64_t{3}, 1 << 30);
             for (; i < end; i += 4)
                 lanes = _mm_sub_epi32(lanes, _mm_cmpeq_epi32(outside(load4(p + i), lo, hi), zero));
-            alignas(16) std::uint32_t sums[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
+            std::uint32_t sums[4];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), lanes);
             count += std::int64_t{sums[0]} + sums[1] + sums[2] + sums[3];
         }
         return count + PortableKernel::countInRange(p + i, n - i, range);

@@ -67,8 +67,9 @@ ARDWYN_AVX2 std::int64_t Avx2Kernel::countInRange(const Colour* p, std::int64_t 
             const __m256i bad = _mm256_or_si256(_mm256_subs_epu8(v, hi), _mm256_subs_epu8(lo, v));
             lanes = _mm256_sub_epi32(lanes, _mm256_cmpeq_epi32(bad, zero));
         }
-        alignas(32) std::uint32_t sums[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums), lanes);
+        // Unaligned: MinGW does not align the stack for 32-byte locals.
+        std::uint32_t sums[8];
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), lanes);
         for (std::uint32_t s : sums) count += s;
     }
     return count + Sse2Kernel::countInRange(p + i, n - i, range);
