@@ -64,19 +64,29 @@ bool drawMaskedImage(CDC& dc, const WindowRect& dest, const Image& picture, int 
     tempDC.BitBlt(0, 0, w, h, &dc, x, y);
     tempDC.SetBkColor(colours::white);
     tempDC.SetTextColor(colours::black);
-    if (stretched) tempDC.SetStretchBltMode(StretchMode::Halftone);
-    const auto combine = [&](RasterOp rop) {
-        if (stretched) {
-            tempDC.StretchBlt(0, 0, w, h, &canvasDC, 0, 0, own.width, own.height, rop);
-        } else {
-            tempDC.BitBlt(0, 0, w, h, &canvasDC, 0, 0, rop);
-        }
-    };
-    combine(RasterOp::Xor);
-    if (!canvas.setMaskOf(picture, colours::white)) return false;
-    combine(RasterOp::And);
-    if (!canvas.setPixels(picture)) return false;
-    combine(RasterOp::Xor);
+    if (!stretched) {
+        tempDC.BitBlt(0, 0, w, h, &canvasDC, 0, 0, RasterOp::Xor);
+        if (!canvas.setMaskOf(picture, colours::white)) return false;
+        tempDC.BitBlt(0, 0, w, h, &canvasDC, 0, 0, RasterOp::And);
+        if (!canvas.setPixels(picture)) return false;
+        tempDC.BitBlt(0, 0, w, h, &canvasDC, 0, 0, RasterOp::Xor);
+    } else {
+        // The picture is scaled once, at the destination's size, for both
+        // XORs; a stretch with a raster operation is a stretch, then the
+        // operation.
+        CBitmap scaled;
+        if (!scaled.CreateBitmap(w, h)) return false;
+        CDC scaledDC;
+        if (!scaledDC.CreateCompatibleDC(&dc)) return false;
+        ScopedSelect<CBitmap> scaledSel(scaledDC, &scaled);
+        scaledDC.SetStretchBltMode(StretchMode::Halftone);
+        scaledDC.StretchBlt(0, 0, w, h, &canvasDC, 0, 0, own.width, own.height);
+        tempDC.SetStretchBltMode(StretchMode::Halftone);
+        tempDC.BitBlt(0, 0, w, h, &scaledDC, 0, 0, RasterOp::Xor);
+        if (!canvas.setMaskOf(picture, colours::white)) return false;
+        tempDC.StretchBlt(0, 0, w, h, &canvasDC, 0, 0, own.width, own.height, RasterOp::And);
+        tempDC.BitBlt(0, 0, w, h, &scaledDC, 0, 0, RasterOp::Xor);
+    }
     dc.BitBlt(x, y, w, h, &tempDC, 0, 0);
     return true;
 }

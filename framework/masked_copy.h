@@ -16,9 +16,10 @@ void drawMasked(CDC& dc, const WindowRect& dest, CBitmap& picture);
 // The same drawing of a picture held as an image, with a single bitmap of
 // the picture's size: it holds the picture, then the mask in colour (white
 // where the picture is white, black elsewhere: what the one-bit mask becomes
-// on a colour destination), then the picture again. `id` names the bitmap in
-// paint records. False for an empty picture, or when a bitmap or context
-// cannot be made.
+// on a colour destination), then the picture again. A stretched picture is
+// halftone-scaled once, into a bitmap of the destination's size that both
+// XORs take. `id` names the bitmap in paint records. False for an empty
+// picture, or when a bitmap or context cannot be made.
 bool drawMaskedImage(CDC& dc, const WindowRect& dest, const Image& picture, int id);
 
 }  // namespace ardwyn
