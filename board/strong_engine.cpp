@@ -48,6 +48,9 @@ constexpr double kNearlyOut = 2.0;  // four territories left
 // next to fall).
 constexpr double kStrongestRival = 0.5;
 constexpr double kWeakestRival = 0.5;
+// With several rivals: what an enemy stack is worth for the harm it could do
+// next turn, on this scale.
+constexpr double kBreakMenace = 0.5;
 
 // Territories of each continent that border another continent: the ways in
 // that a holder must guard.
@@ -190,6 +193,22 @@ int guardedContinent(const View& v, int n) {
     return c >= 0 && v.holds[at(v.own)][at(c)] && v.frontier(n) ? c : -1;
 }
 
+// The harm enemy territory n could do next turn: the most of, over the own
+// territories next to it, what the own territory is worth (a held
+// continent's way in its bonus and more, a plain one half a territory) times
+// the chance that n's stack with half its owner's reinforcements takes it.
+double menace(const View& v, int n) {
+    const int stack = v.armies[at(n)] - 1 + v.income[at(v.owner[at(n)])] / 2;
+    double most = 0.0;
+    for (int m : neighbourRow(n)) {
+        if (!v.mine(m)) continue;
+        const int guarded = guardedContinent(v, m);
+        const double value = guarded >= 0 ? 2.0 + kContinents[at(guarded)].bonus : 0.5;
+        most = std::max(most, value * captureChance(stack, v.armies[at(m)]));
+    }
+    return most;
+}
+
 // What taking enemy territory n is worth, one plain territory being 1.
 double worth(const View& v, int n) {
     const int c = continentOf(n);
@@ -213,6 +232,9 @@ double worth(const View& v, int n) {
     if (v.rivals >= 2) {
         if (holder == v.strongest) w -= kStrongestRival;
         if (holder == v.weakest) w += kWeakestRival;
+        // Breaking the stack that could strike next keeps that rival busy
+        // rebuilding while the others are answered.
+        w += kBreakMenace * menace(v, n);
     }
     return w;
 }

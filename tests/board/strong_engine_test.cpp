@@ -81,6 +81,13 @@ TEST(StrongEngine, ClearPositions) {
         // on the stack next to the continent's last territory.
         {"deploys where the prize is", kPhaseDeploy, R, 2,
          withYellowSpread({{39, B, 1}, {40, B, 1}, {41, B, 4}, {42, R, 3}, {5, B, 4}}), 41, 0},
+        // Blue holds Australia; Red's 8 on 33 could take its way in (39)
+        // next turn. Yellow's 30 is the easier and, by itself, the richer
+        // take for Blue's 32, yet the stack that threatens comes first.
+        {"breaks the stack that threatens a held continent", kPhaseAttack, R, 1,
+         withYellowSpread(
+             {{39, B, 2}, {40, B, 1}, {41, B, 1}, {42, B, 1}, {33, R, 8}, {32, B, 20}}),
+         32, 33},
         {"a short table never names a missing territory",
          kPhaseAttack,
          R,
