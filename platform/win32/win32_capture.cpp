@@ -40,11 +40,6 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 // Smaller sections are made anew for each capture: only a window's picture,
 // taken on every pass, is worth keeping from one capture to the next.
 constexpr std::int64_t kSmallestKeptPixels = std::int64_t{256} * 256;
-// The screen is copied in bands of whole rows of about this many pixels (128 KB): a
-// copy from the screen goes through a buffer of the copied area's size (under
-// Wine, an image fetched from the X server), so bands keep that buffer at a
-// fraction of the window's picture. Taken one after the other, straight away.
-constexpr std::int32_t kBandPixels = 32 * 1024;
 
 std::shared_ptr<CaptureSection> createSection(HDC dc, std::int32_t width, std::int32_t height) {
     struct {
@@ -172,13 +167,13 @@ Image Win32Platform::captureScreen(const Rect& inclusive) const {
         if (!memory) return Image(w, h, colours::black, bits);
         Selection selected(memory.get(), section->bitmap.get());
         if (!selected) return Image(w, h, colours::black, bits);
-        const std::int32_t band = std::max(1, kBandPixels / area.width);
-        for (std::int32_t row = 0; row < area.height; row += band) {
-            const std::int32_t rows = std::min(band, area.height - row);
-            if (BitBlt(memory.get(), at.x, at.y + row, area.width, rows, screen.get(),
-                       static_cast<int>(left), static_cast<int>(top) + row, SRCCOPY) == FALSE)
-                return Image(w, h, colours::black, bits);
-        }
+        // One copy of the whole area: the picture is one moment of the screen. A copy
+        // in bands of rows would need less memory for a moment (Wine copies the area
+        // through a buffer of its size), but a page that repaints between two bands
+        // would be read as a mix of two moments.
+        if (BitBlt(memory.get(), at.x, at.y, area.width, area.height, screen.get(),
+                   static_cast<int>(left), static_cast<int>(top), SRCCOPY) == FALSE)
+            return Image(w, h, colours::black, bits);
         GdiFlush();
         // The byte above blue is no colour; a driver may leave it set.
         Colour* const p = section->pixels;

@@ -170,7 +170,6 @@ TEST_F(RealDesktop, CaptureShowsWhatCoversTheWindow) {
 // after the other, some partly beyond an edge of the screen or off it. Large
 // captures of one size in a row reuse one bitmap: what an earlier capture
 // left in it never shows through where the later one is off the screen.
-// Screen-wide captures are copied in bands: each band lands at its rows.
 TEST_F(RealDesktop, CapturesOfAnySizeKeepChannelsAndRowsInPlace) {
     const Colour kOdd = Colour::fromRgb(10, 120, 230);
     // One window in the screen's top-left corner, one in its bottom-right.
@@ -198,7 +197,7 @@ TEST_F(RealDesktop, CapturesOfAnySizeKeepChannelsAndRowsInPlace) {
         {r - 300, b - 300, r - 1, b - 1},
         {r - 200, b - 250, r + 99, b + 49},
         {l, t, l + 299, t + 299},
-        // The whole screen and more, copied in several bands of rows.
+        // The whole screen and more.
         {l, t, r - 1, b - 1},
         {l - 7, t - 3, r + 5, b + 2},
     };
