@@ -39,6 +39,12 @@ constexpr const char* kPressNoChangeStatus = "Clicks had no effect";
 constexpr std::uint32_t kPlayTimeLimitsMs[] = {3600000u,  7200000u,  14400000u,
                                                28800000u, 57600000u, 86400000u};
 
+// Handles the window messages that came in while a step waits between its
+// presses, so timers and buttons stay live.
+void pumpWindowMessages() {
+    if (WindowSystem* system = windowSystem()) system->pumpMessages();
+}
+
 }  // namespace
 
 // --- Helpers -------------------------------------------------------------------------
@@ -83,9 +89,7 @@ std::vector<int> CBaseTemplateDlg::think(const ElementFlags& flags) {
 bool CBaseTemplateDlg::play(const std::vector<int>& codes) {
     ExecutorHooks hooks;
     hooks.autoPlayOn = [] { return supervisorState().autoPlayOn; };
-    hooks.pumpMessages = [] {
-        if (WindowSystem* system = windowSystem()) system->pumpMessages();
-    };
+    hooks.pumpMessages = pumpWindowMessages;
     secondPressLeftOut = false;
     if (settings().SettledPage == 1) hooks.beforeSecondPress = [this] { return stillAimed(); };
     return playActions(screen, codes, hooks);
@@ -93,11 +97,8 @@ bool CBaseTemplateDlg::play(const std::vector<int>& codes) {
 
 bool CBaseTemplateDlg::stillAimed() {
     const std::uint32_t start = platform_.tickCount();
-    const auto pump = [] {
-        if (WindowSystem* system = windowSystem()) system->pumpMessages();
-    };
     while (supervisorState().autoPlayOn) {
-        waitPumping(platform_, kSettleIntervalMs, pump);
+        waitPumping(platform_, kSettleIntervalMs, pumpWindowMessages);
         const std::uint32_t captured = platform_.tickCount();
         const ElementFlags flags = screen.readScreenState();
         const PageLook look = lookOfPass(screen, flags, captured);
