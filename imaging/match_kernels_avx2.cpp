@@ -7,7 +7,9 @@
 #ifdef ARDWYN_MATCH_AVX2
 #include <immintrin.h>
 
-#define ARDWYN_AVX2 __attribute__((target("avx2")))
+// Population counts and trailing-zero counts are single instructions on every
+// processor with AVX2 that avx2Supported() accepts.
+#define ARDWYN_AVX2 __attribute__((target("avx2,popcnt,bmi")))
 
 namespace ardwyn::match_detail {
 
@@ -126,11 +128,11 @@ ARDWYN_AVX2 std::uint64_t Avx2Kernel::narrow(const Colour* origin, std::ptrdiff_
                                              std::uint64_t mask) {
     if (n < 8) return Sse2Kernel::narrow(origin, stride, probes, count, n, mask);
     int k = 0;
-    for (; k < count && needsNarrowing(mask); ++k) {
+    for (; k < count && __builtin_popcountll(mask) > kVerifyDirectly; ++k) {
         const Colour* at = origin + probes[k].y * stride + probes[k].x;
         const RangeVectors r = vectorsOf(probes[k].range);
         std::uint64_t groups = occupiedGroups<8>(mask);
-        if (moreBitsThan<kSparseGroups>(groups)) {
+        if (__builtin_popcountll(groups) > kSparseGroups) {
             mask &= wordInRange(at, n, r);
         } else {
             std::uint64_t pass = 0;
@@ -173,7 +175,8 @@ ARDWYN_AVX2 bool Avx2Kernel::blockMatches(const Colour* region, std::ptrdiff_t s
 }
 
 bool avx2Supported() {
-    static const bool supported = __builtin_cpu_supports("avx2");
+    static const bool supported = __builtin_cpu_supports("avx2") &&
+                                  __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
     return supported;
 }
 
