@@ -125,6 +125,13 @@ struct PortableKernel {
         return count;
     }
 
+    // The bits set in both a[i] and b[i], summed over the n words.
+    [[nodiscard]] static int commonBits(const std::uint64_t* a, const std::uint64_t* b, int n) {
+        int count = 0;
+        for (int i = 0; i < n; ++i) count += countBits(a[i] & b[i]);
+        return count;
+    }
+
     // Positions `origin` + i (i < n <= 64; bit i of `mask`; region rows
     // `stride` pixels apart): clears the bits whose pixel under any of the
     // probes lies outside its range and returns what is left of `mask`.
@@ -182,6 +189,10 @@ struct Sse2Kernel {
     [[nodiscard]] static std::uint64_t inRangeBits(const Colour* at, int i, __m128i lo,
                                                    __m128i hi) {
         return static_cast<std::uint64_t>(zeroPixels(outside(load4(at + i), lo, hi))) << i;
+    }
+
+    [[nodiscard]] static int commonBits(const std::uint64_t* a, const std::uint64_t* b, int n) {
+        return PortableKernel::commonBits(a, b, n);
     }
 
     static void rangeMasks(const Colour* pixels, std::ptrdiff_t stride, int rows, int n,
@@ -297,6 +308,7 @@ struct Avx2Kernel {
                            ColourRange range, std::uint64_t* out);
     [[nodiscard]] static std::int64_t countInRange(const Colour* p, std::int64_t n,
                                                    ColourRange range);
+    [[nodiscard]] static int commonBits(const std::uint64_t* a, const std::uint64_t* b, int n);
     [[nodiscard]] static std::uint64_t narrow(const Colour* origin, std::ptrdiff_t stride,
                                               const Probe* probes, int count, int n,
                                               std::uint64_t mask);

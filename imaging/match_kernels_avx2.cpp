@@ -121,6 +121,12 @@ ARDWYN_AVX2 std::int64_t Avx2Kernel::countInRange(const Colour* p, std::int64_t 
     return count + Sse2Kernel::countInRange(p + i, n - i, range);
 }
 
+ARDWYN_AVX2 int Avx2Kernel::commonBits(const std::uint64_t* a, const std::uint64_t* b, int n) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) count += __builtin_popcountll(a[i] & b[i]);
+    return count;
+}
+
 // Eight positions per test, only where `mask` has a bit; a last group that
 // would reach past n is moved back to end at n, overlapping the one before.
 ARDWYN_AVX2 std::uint64_t Avx2Kernel::narrow(const Colour* origin, std::ptrdiff_t stride,

@@ -119,8 +119,7 @@ void orderProbes(ProbeSet& set, const ImageView& region, std::int32_t nx, std::i
         int bestLeft = std::numeric_limits<int>::max();
         for (int k = 0; k < set.size; ++k) {
             if (used[k]) continue;
-            int left = 0;
-            for (int s = 0; s < samples; ++s) left += countBits(alive[s] & pass[k][s]);
+            const int left = Kernel::commonBits(alive.data(), pass[k].data(), samples);
             if (left < bestLeft) best = k, bestLeft = left;
         }
         used[best] = true;

@@ -123,17 +123,52 @@ void expectNarrowingKeepsExactlyThePassingPositions(const char* name) {
     }
 }
 
+// The bits two rows of words have in common, on words from empty to full
+// and rows from none to the longest the probe order compares.
+template <class Kernel>
+void expectCommonBitsCounted(const char* name) {
+    std::mt19937_64 rng(17);
+    std::array<std::uint64_t, 16> a{}, b{};
+    for (int round = 0; round < 500; ++round) {
+        const int n = static_cast<int>(rng() % 17);
+        int expected = 0;
+        for (int i = 0; i < n; ++i) {
+            // Sparse, dense, empty and full words.
+            auto word = [&] {
+                switch (rng() % 4) {
+                    case 0:
+                        return rng() & rng() & rng();
+                    case 1:
+                        return rng() | rng();
+                    case 2:
+                        return rng() % 2 ? std::uint64_t{0} : ~std::uint64_t{0};
+                    default:
+                        return rng();
+                }
+            };
+            a[static_cast<std::size_t>(i)] = word();
+            b[static_cast<std::size_t>(i)] = word();
+            expected +=
+                std::popcount(a[static_cast<std::size_t>(i)] & b[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(Kernel::commonBits(a.data(), b.data(), n), expected) << name << " of " << n;
+    }
+}
+
 TEST(MatchKernels, RangeTestsAgreeWithTheMatchRule) {
     expectKernelFollowsTheRule<match_detail::PortableKernel>("portable");
     expectNarrowingKeepsExactlyThePassingPositions<match_detail::PortableKernel>("portable");
+    expectCommonBitsCounted<match_detail::PortableKernel>("portable");
 #ifdef ARDWYN_MATCH_SSE2
     expectKernelFollowsTheRule<match_detail::Sse2Kernel>("sse2");
     expectNarrowingKeepsExactlyThePassingPositions<match_detail::Sse2Kernel>("sse2");
+    expectCommonBitsCounted<match_detail::Sse2Kernel>("sse2");
 #endif
 #ifdef ARDWYN_MATCH_AVX2
     if (match_detail::avx2Supported()) {
         expectKernelFollowsTheRule<match_detail::Avx2Kernel>("avx2");
         expectNarrowingKeepsExactlyThePassingPositions<match_detail::Avx2Kernel>("avx2");
+        expectCommonBitsCounted<match_detail::Avx2Kernel>("avx2");
     }
 #endif
 }
