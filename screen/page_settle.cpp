@@ -73,6 +73,7 @@ PageLook lookOfPass(const GameScreen& screen, const ElementFlags& flags, std::ui
     look.flags = flags;
     look.phase = gamePhase();
     look.colour = static_cast<int>(ownColour());
+    look.boardShown = screen.search.screenMode == ScreenMode::BoardScreen;
     const Point a = screen.anchor;
     look.regions.push_back(
         {a.x - kAnchorReach, a.y - kAnchorReach, a.x + kAnchorReach, a.y + kAnchorReach});
@@ -149,8 +150,19 @@ SettleVerdict PageSettler::judge(PageLook look) {
         reference_ = std::move(look);
         return settled(reference_);
     }
-    if (now - reference_.tick < kSettleQuietMs || !look.plausible()) return wait(now);
-    return settled(look);
+    if (!look.plausible()) return wait(now);
+    if (now - reference_.tick >= kSettleQuietMs) return settled(look);
+    // The page the press was known to lead to, the same over two looks.
+    if (now - reference_.tick >= kSettleIntervalMs && showsKnownEffect(look)) {
+        const SettleVerdict verdict = settled(look);
+        if (verdict == SettleVerdict::Act) ++earlyActs_;
+        return verdict;
+    }
+    return wait(now);
+}
+
+bool PageSettler::showsKnownEffect(const PageLook& look) const {
+    return knownArmyOn_ != 0 && haveActed_ && showsOneArmyMore(acted_, look, knownArmyOn_);
 }
 
 SettleVerdict PageSettler::wait(std::uint32_t now) {
@@ -196,11 +208,17 @@ SettleVerdict PageSettler::settled(const PageLook& look) {
     reportUnsettled_ = false;
     acted_ = look;
     haveActed_ = true;
+    knownArmyOn_ = 0;
+    deploys_.noteActed(look);
     if (noChangeRun_ >= kMaxPressesWithoutChange) return SettleVerdict::StopPlay;
     return SettleVerdict::Act;
 }
 
-void PageSettler::pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore) {
+void PageSettler::pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore,
+                           int armyOn) {
+    // Known only while the rules leave another army to place after this
+    // one: the last army moves the phase on, which the page may show late.
+    knownArmyOn_ = haveActed_ && deploys_.leftAtLeast(acted_) >= 2 ? armyOn : 0;
     pressed_ = true;
     pressTick_ = tick;
     notBefore_ = notBefore;
@@ -240,6 +258,8 @@ void PageSettler::reset() {
     pressed_ = false;
     paced_ = false;
     pressTarget_.clear();
+    knownArmyOn_ = 0;
+    deploys_.reset();
     uselessPresses_.clear();
     noChangeRun_ = 0;
     lastPressUseless_ = false;

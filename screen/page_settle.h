@@ -6,9 +6,11 @@
 // pass, whether the page held still: the regions the pass read are unchanged
 // between two captures at least kSettleQuietMs apart (looked at every
 // kSettleIntervalMs while they change), the two readings agree, and the
-// reading is one the game can show. After a press it also checks that the
-// press changed the page, and tells when the same press keeps changing
-// nothing.
+// reading is one the game can show. A deploy press whose whole effect the
+// rules fix (screen/deploy_press.h) needs no such quiet: the page that reads
+// exactly that effect, held still over one look, is acted on. After a press
+// it also checks that the press changed the page, and tells when the same
+// press keeps changing nothing.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +22,7 @@
 #include "base/window_rect.h"
 #include "board/element_flags.h"
 #include "imaging/image.h"
+#include "screen/deploy_press.h"
 
 namespace ardwyn {
 
@@ -64,6 +67,8 @@ struct PageLook {
     int colour = 0;
     std::vector<std::pair<int, int>> labels;
     std::vector<Point> panelClicks;
+    // Whether the pass found the board (not a lobby, panel or game end).
+    bool boardShown = false;
 
     [[nodiscard]] bool sameReading(const PageLook& other) const;
     // Whether the game can show this reading: every territory read has at
@@ -100,8 +105,10 @@ class PageSettler {
     SettleVerdict judge(PageLook look);
     // The pass judged Act has pressed `target` (a text naming it) at `tick`;
     // the page is looked at again soon, but acted on no sooner than
-    // `notBefore`, the next play step.
-    void pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore);
+    // `notBefore`, the next play step. `armyOn`: the territory a deploy
+    // press placed an army on (0: none).
+    void pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore,
+                  int armyOn = 0);
     // When to look again after a pass judged Wait, at `now`: the settle
     // interval after the last look's capture, or sooner when the play step
     // after a press ends sooner.
@@ -124,6 +131,8 @@ class PageSettler {
     [[nodiscard]] int pressesWithoutChange() const { return noChangeRun_; }
     // Whether the last press the page was checked for changed nothing.
     [[nodiscard]] bool lastPressChangedNothing() const { return lastPressUseless_; }
+    // Passes acted on as soon as a deploy press showed its known effect.
+    [[nodiscard]] int earlyActs() const { return earlyActs_; }
     // How long the last pass judged Act had waited for the page beyond the
     // play step after the press before it (0: none).
     [[nodiscard]] std::uint32_t lastWaitMs() const { return lastWaitMs_; }
@@ -132,6 +141,8 @@ class PageSettler {
     [[nodiscard]] bool samePage(const PageLook& a, const PageLook& b) const;
     SettleVerdict wait(std::uint32_t now);
     SettleVerdict settled(const PageLook& look);
+    // Whether `look` shows exactly what the last press was known to do.
+    [[nodiscard]] bool showsKnownEffect(const PageLook& look) const;
 
     // When the capture of the last look judged was taken.
     std::uint32_t lastLookTick_ = 0;
@@ -147,6 +158,11 @@ class PageSettler {
     std::uint32_t notBefore_ = 0;
     bool paced_ = false;
     std::string pressTarget_;
+    // The territory the last press placed an army on, when the page it
+    // leads to is known (0: not known).
+    int knownArmyOn_ = 0;
+    DeployTally deploys_;
+    int earlyActs_ = 0;
     // Since the last press that showed: the presses on each target that changed nothing.
     std::map<std::string, int> uselessPresses_;
     int noChangeRun_ = 0;

@@ -155,6 +155,7 @@ void Harness::finish() {
         summary.settledPage = options_.settledPage;
         summary.unsettledPasses = dialog_->settler.unsettledPasses();
         summary.settleWaitMs = dialog_->settler.waitedMs();
+        summary.knownEffectActs = dialog_->settler.earlyActs();
     }
     summary.virtualMs = desk_.tickCount() - playStart_;
     // A game still running when the run stops (a stall) is reported too.

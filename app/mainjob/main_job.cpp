@@ -193,10 +193,12 @@ std::string settledPageText(const MainJobSummary& s) {
         std::nth_element(waits.begin(), middle, waits.end());
         median = *middle;
     }
-    char text[160];
+    char text[200];
     std::snprintf(text, sizeof text,
-                  "on (%d unsettled passes, %.1f s waiting, median wait per press %u ms)",
-                  s.unsettledPasses, static_cast<double>(s.settleWaitMs) / 1000.0, median);
+                  "on (%d unsettled passes, %.1f s waiting, median wait per press %u ms, %d "
+                  "passes acted on a deploy's known effect)",
+                  s.unsettledPasses, static_cast<double>(s.settleWaitMs) / 1000.0, median,
+                  s.knownEffectActs);
     return text;
 }
 

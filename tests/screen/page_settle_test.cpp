@@ -321,5 +321,95 @@ TEST(PageSettle, AfterAPressActsAtThePlayPaceAndCountsOnlyTheWaitBeyondIt) {
     }
 }
 
+// A deploy press whose effect the rules fix: the page that reads exactly that
+// effect is acted on once two looks one interval apart agree, any other page
+// only after the whole quiet. Own territory 1 (3 armies) is pressed; the
+// rules bring at least 3 armies a turn with two territories.
+TEST(PageSettle, AKnownDeployEffectShownOverTwoLooksIsActedOnWithoutTheQuiet) {
+    const Colour ink = Colour::fromRgb(250, 250, 250);
+    struct Case {
+        const char* what;
+        bool turnSeen;  // an own attack phase was acted on before
+        int placed;     // armies placed this turn before the press
+        int armyOn;     // the territory the press was told to place on
+        std::function<void(PageLook& first, PageLook& second)> change;
+        SettleVerdict verdict;  // of the second look, one interval after the first
+    };
+    const auto nothing = [](PageLook&, PageLook&) {};
+    const Case cases[] = {
+        {"the effect shown", true, 0, 1, nothing, SettleVerdict::Act},
+        {"the effect shown, one army placed before", true, 1, 1, nothing, SettleVerdict::Act},
+        {"the effect and another label changed", true, 0, 1,
+         [](PageLook& a, PageLook& b) {
+             a.labels[1].second = 6;
+             b.labels[1].second = 6;
+         },
+         SettleVerdict::Wait},
+        {"the effect and the phase moved on", true, 0, 1,
+         [](PageLook& a, PageLook& b) {
+             a.phase = 2;
+             b.phase = 2;
+         },
+         SettleVerdict::Wait},
+        {"the effect and a button appeared", true, 0, 1,
+         [](PageLook& a, PageLook& b) {
+             a.flags.mark(AttackPhaseButton);
+             b.flags.mark(AttackPhaseButton);
+         },
+         SettleVerdict::Wait},
+        {"the effect, the second look's pixels differ", true, 0, 1,
+         [&](PageLook&, PageLook& b) { paint(b, kLabelB, ink); }, SettleVerdict::Wait},
+        {"two armies more", true, 0, 1,
+         [](PageLook& a, PageLook& b) {
+             a.labels[0].second = 5;
+             b.labels[0].second = 5;
+         },
+         SettleVerdict::Wait},
+        {"a press with no known effect", true, 0, 0, nothing, SettleVerdict::Wait},
+        {"the press may be the turn's last army", true, 2, 1, nothing, SettleVerdict::Wait},
+        {"no own turn since the game began", false, 0, 1, nothing, SettleVerdict::Wait},
+    };
+    for (const Case& c : cases) {
+        PageSettler settler;
+        PageLook page = pageAt(0);
+        page.boardShown = true;
+        std::uint32_t t = 0;
+        const auto actOn = [&](const PageLook& look) {
+            PageLook l = look;
+            l.tick = t;
+            settler.judge(l);
+            t += kSettleQuietMs;
+            l.tick = t;
+            EXPECT_EQ(settler.judge(l), SettleVerdict::Act) << c.what;
+            t += kSettleIntervalMs;
+        };
+        if (c.turnSeen) actOn(page);  // phase 2: an attack phase
+        page.phase = 1;
+        actOn(page);
+        if (c.placed > 0) {
+            page.labels[0].second += c.placed;
+            paint(page, Rect{12, 12, 13, 13}, Colour::fromRgb(0, 0, c.placed));
+            actOn(page);
+        }
+        t -= kSettleIntervalMs;
+        settler.pressing("25 ", t, t, c.armyOn);
+        PageLook first = page;
+        paint(first, kLabelA, ink);
+        ++first.labels[0].second;
+        PageLook second = first;
+        c.change(first, second);
+        first.tick = t + kSettleIntervalMs;
+        second.tick = t + 2 * kSettleIntervalMs;
+        EXPECT_EQ(settler.judge(first), SettleVerdict::Wait) << c.what;
+        EXPECT_EQ(settler.judge(second), c.verdict) << c.what;
+        EXPECT_EQ(settler.earlyActs(), c.verdict == SettleVerdict::Act ? 1 : 0) << c.what;
+        // Whatever it shows, a page that holds still the whole quiet is acted on.
+        second.tick += kSettleQuietMs;
+        if (c.verdict == SettleVerdict::Wait) {
+            EXPECT_EQ(settler.judge(second), SettleVerdict::Act) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ardwyn
