@@ -182,16 +182,22 @@ TEST_F(Think, PendingClicksComeBeforeAnyBoardMove) {
 
 // The conquest panel: the standard engine clicks its lowest flagged element
 // (the stepper's lower edge, the fewest armies) and the first pending click;
-// the strong one sends the most, the upper button or the right-most marker.
-TEST_F(Think, StrongSendsTheMostArmiesIntoAConquest) {
+// the strong one sends what its attack decided: the most (the upper button
+// or the right-most marker) or the fewest (the lower edge or the left-most
+// marker). The standard engine ignores that decision.
+TEST_F(Think, StrongSendsTheArmiesItsAttackDecided) {
     struct Case {
         EngineStrategy strategy;
+        bool fewest;
         int stepperAnswer;
         Point markerAnswer;
     };
-    for (const Case& c : {Case{EngineStrategy::Standard, LowerTanEdge, {130, 60}},
-                          Case{EngineStrategy::Strong, UpperTanButton, {210, 60}}}) {
+    for (const Case& c : {Case{EngineStrategy::Standard, false, LowerTanEdge, {130, 60}},
+                          Case{EngineStrategy::Standard, true, LowerTanEdge, {130, 60}},
+                          Case{EngineStrategy::Strong, false, UpperTanButton, {210, 60}},
+                          Case{EngineStrategy::Strong, true, LowerTanEdge, {86, 60}}}) {
         setEngineStrategy(c.strategy);
+        boardState().strongFewest.store(c.fewest);
         EXPECT_EQ(engine.think(
                       flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton, UpperTanButton, 23})),
                   Codes{c.stepperAnswer});
@@ -200,6 +206,7 @@ TEST_F(Think, StrongSendsTheMostArmiesIntoAConquest) {
         EXPECT_EQ(movePoint(0), c.markerAnswer);
         pendingClicks().clear();
     }
+    boardState().strongFewest.store(false);
     // Elements other than the stepper are answered as ever.
     setEngineStrategy(EngineStrategy::Strong);
     EXPECT_EQ(engine.think(flagsWith({7, UpperTanButton})), Codes{7});
