@@ -212,6 +212,35 @@ TEST_F(Think, StrongSendsTheArmiesItsAttackDecided) {
     EXPECT_EQ(engine.think(flagsWith({7, UpperTanButton})), Codes{7});
 }
 
+// The worker's attack carries the decision to the panel that follows: 39
+// taking 41 leaves 41 inside Blue's Australia, so the stepper gets the
+// fewest; taking 33 goes on with the push, so it gets the most.
+TEST_F(Think, TheStrongWorkersAttackDecidesThePanelAnswer) {
+    struct Case {
+        PlayerColour owner41;
+        PlayerColour owner33;
+        int armies33;
+        int attackTo;
+        int stepperAnswer;
+    };
+    for (const Case& c : {Case{R, R, 9, 41, LowerTanEdge}, Case{B, R, 1, 33, UpperTanButton}}) {
+        SCOPED_TRACE(c.attackTo);
+        resetBoardState();
+        readBoard() = makeBoard(
+            R, 3,
+            {{33, c.owner33, c.armies33}, {39, B, 10}, {40, B, 1}, {41, c.owner41, 1}, {42, B, 1}});
+        setOwnColour(B);
+        setGamePhase(kPhaseAttack);
+        setEngineStrategy(EngineStrategy::Strong);
+        ASSERT_EQ(thinkAndWait(engine, flagsWith({19})), Codes{MOVE_CODE});
+        EXPECT_EQ(movePoint(0), pointOf(39));
+        EXPECT_EQ(movePoint(1), pointOf(c.attackTo));
+        EXPECT_EQ(engine.think(
+                      flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton, UpperTanButton, 23})),
+                  Codes{c.stepperAnswer});
+    }
+}
+
 // After a pass found 12 -> 13, 13 turns Blue: a new pass would find nothing,
 // but an owner change alone is not a change, so the old move keeps coming.
 // Each trigger makes the next call think again.
