@@ -59,6 +59,7 @@ void resetBoardState() {
     s.workerStarted = {};
     resetMovePoints();
     s.engineBusy.store(false, std::memory_order_release);
+    s.strongFewest.store(false);
     s.rethinkRequested.store(false);
     s.optionsChanged.store(false);
     s.gamePhase.store(kPhaseNone);

@@ -78,6 +78,10 @@ struct BoardState {
     std::atomic<bool> rethinkRequested{false};
     std::atomic<bool> optionsChanged{false};
     std::atomic<int> gamePhase{kPhaseNone};
+    // The strong chooser's answer to a conquest by the attack it chose last:
+    // the fewest armies move in (else the most). Published by the worker
+    // before it clears engineBusy.
+    std::atomic<bool> strongFewest{false};
     std::atomic<PlayerColour> ownColour{PlayerColour::None};
 
     // Seams for tests that pin down the hand-over; empty in the program. Set

@@ -106,20 +106,22 @@ Move chooseFortify(const TerritoryTable& board, std::int32_t own) {
     return result;
 }
 
-// The Strong chooser sends every army it may into a conquered territory,
-// so the stack goes on with the attack: of the conquest panel's stepper it
-// takes the upper button (the most armies) instead of the lowest flagged
-// element (the fewest).
-int strongPanelAnswer(const ElementFlags& flags, int lowest) {
+// The Strong chooser decides with its attack how many armies follow a
+// conquest: the most, so the stack goes on with the attack, or the fewest,
+// so the source keeps its armies. Of the conquest panel's stepper it takes
+// the upper button for the most; the lowest flagged element is the fewest.
+int strongPanelAnswer(const ElementFlags& flags, int lowest, bool fewest) {
     const bool stepper = lowest >= LowerTanEdge && lowest <= LowerTanButton;
-    return stepper && flags.seen(UpperTanButton) ? static_cast<int>(UpperTanButton) : lowest;
+    return stepper && !fewest && flags.seen(UpperTanButton) ? static_cast<int>(UpperTanButton)
+                                                            : lowest;
 }
 
-// Of the conquest panel's markers, the right-most: the most armies.
-Point largestMarker(const std::vector<Point>& markers) {
+// Of the conquest panel's markers, the right-most (the most armies) or the
+// left-most (the fewest).
+Point strongMarker(const std::vector<Point>& markers, bool fewest) {
     Point best = markers.front();
     for (const Point p : markers) {
-        if (p.x > best.x) best = p;
+        if (fewest ? p.x < best.x : p.x > best.x) best = p;
     }
     return best;
 }
@@ -164,16 +166,17 @@ std::vector<int> Engine::think(const ElementFlags& flags) {
     const bool changed = rethink || flagsChanged || boardChanged || options;
 
     const bool strong = s.strategy == EngineStrategy::Strong;
+    const bool fewest = s.strongFewest.load(std::memory_order_relaxed);
     for (int i = PlayButton; i <= kLastDemandingElement; ++i) {
         if (flags.seen(i)) {
             s.lastThinkFlags.clear();
             resetMovePoints();
-            return {strong ? strongPanelAnswer(flags, i) : i};
+            return {strong ? strongPanelAnswer(flags, i, fewest) : i};
         }
     }
 
     if (!s.pendingClicks.empty()) {
-        setMovePoint(0, strong ? largestMarker(s.pendingClicks) : s.pendingClicks.front());
+        setMovePoint(0, strong ? strongMarker(s.pendingClicks, fewest) : s.pendingClicks.front());
         return {MOVE_CODE};
     }
 
@@ -246,6 +249,7 @@ int thinkThread(Engine* engine) {
     if (s.workerGate) s.workerGate();
     const Move move = engine != nullptr ? engine->chooseMove() : Move{};
     // Published once: entry 1 before entry 0, both before engineBusy clears.
+    s.strongFewest.store(s.strongMemory.fewestOnConquest, std::memory_order_relaxed);
     setMovePoint(1, move.second);
     setMovePoint(0, move.first);
     s.engineBusy.store(false, std::memory_order_release);

@@ -272,8 +272,9 @@ Point chooseDeploy(const View& v) {
 
 // --- Attack ---
 
-Move chooseAttack(const View& v) {
+Move chooseAttack(const View& v, int& from, int& to) {
     Move result;
+    from = to = 0;
     double bestScore = 0.0;
     for (int t = 1; t <= kTerritoryCount; ++t) {
         if (!v.mine(t) || !v.clickable(t) || v.armies[at(t)] < 2) continue;
@@ -297,10 +298,26 @@ Move chooseAttack(const View& v) {
             if (score > bestScore) {
                 bestScore = score;
                 result = Move{v.click[at(t)], v.click[at(e)]};
+                from = t;
+                to = e;
             }
         }
     }
     return result;
+}
+
+// Whether, once `to` falls to an attack from `from`, the fewest armies move
+// in rather than the most: when the source stays a frontier and the
+// conquered territory borders no enemy, the armies are of use only where
+// they stand; else they go on with the push.
+bool movesFewest(const View& v, int from, int to) {
+    auto bordersEnemy = [&](int n) {
+        for (int m : neighbourRow(n)) {
+            if (m != to && !v.mine(m)) return true;
+        }
+        return false;
+    };
+    return bordersEnemy(from) && !bordersEnemy(to);
 }
 
 // --- Fortify ---
@@ -368,8 +385,13 @@ Move chooseStrongMove(const TerritoryTable& board, PlayerColour colour, int phas
         case kPhaseDeploy:
             memory.ownAtDeploy = held;
             return Move{chooseDeploy(view), Point::none()};
-        case kPhaseAttack:
-            return chooseAttack(view);
+        case kPhaseAttack: {
+            int from = 0;
+            int to = 0;
+            const Move m = chooseAttack(view, from, to);
+            memory.fewestOnConquest = from != 0 && movesFewest(view, from, to);
+            return m;
+        }
         default:
             return chooseFortify(view);
     }

@@ -8,9 +8,12 @@
 // good enough for what the territory is worth (taking the last territory of
 // a continent, breaking another player's continent, finishing a player),
 // and fortifies from the interior toward the most threatened frontier.
-// Its only memory between passes is whether this turn has conquered yet;
-// every other choice is made from the board alone, so it is sane whenever
-// it is started and after any misread.
+// With an attack it decides how many armies follow a conquest: the fewest
+// when the source stays a frontier and the conquered territory borders no
+// enemy, else the most.
+// Its memory between passes is whether this turn has conquered yet and
+// that decision; every other choice is made from the board alone, so it is
+// sane whenever it is started and after any misread.
 
 #include "board/engine.h"
 #include "board/strong_memory.h"

@@ -10,6 +10,9 @@ struct StrongMemory {
     // so that an attack knows whether this turn has conquered (and so earned
     // a card) already.
     int ownAtDeploy = -1;
+    // Whether a conquest by the attack chosen last moves the fewest armies
+    // in (else the most).
+    bool fewestOnConquest = false;
 };
 
 }  // namespace ardwyn

@@ -120,7 +120,8 @@ std::string opponentsName(const Opponents& opponents) {
 
 int occupyCount(const rules::Conquest& conquest, EngineStrategy strategy, std::uint32_t seed,
                 SeatMemory& memory) {
-    if (strategy == EngineStrategy::Strong) return conquest.most;
+    if (strategy == EngineStrategy::Strong)
+        return memory.strong.fewestOnConquest ? conquest.least : conquest.most;
     const int choices = conquest.most - conquest.least + 1;
     if (choices < 2 || choices > sim::kMaxConquestMarkers) return conquest.least;
     rules::Dice draw(seed);
@@ -318,12 +319,21 @@ int checkAgainstPixels(int positions, std::uint32_t seed, std::vector<std::strin
             (void)engine.think(flags);
             joinEngineWorker();
             const Choice pixels{territoryAtPoint(movePoint(0)), territoryAtPoint(movePoint(1))};
-            const Choice fast = engineChoice(game, choiceSeed, strategy);
+            StrongMemory fastMemory;
+            const Choice fast = engineChoice(game, choiceSeed, strategy, &fastMemory);
             if (!(pixels == fast)) {
                 differences.push_back(
                     "step " + std::to_string(step) + ": pixels " + std::to_string(pixels.first) +
                     "->" + std::to_string(pixels.second) + ", fast " + std::to_string(fast.first) +
                     "->" + std::to_string(fast.second));
+            }
+            // How many armies would follow a conquest by the chosen attack.
+            const bool pixelsFewest = boardState().strongFewest.load();
+            if (pixelsFewest != fastMemory.fewestOnConquest) {
+                differences.push_back("step " + std::to_string(step) + ": pixels move the " +
+                                      (pixelsFewest ? "fewest" : "most") +
+                                      " after a conquest, fast the " +
+                                      (pixelsFewest ? "most" : "fewest"));
             }
             ++compared;
         }

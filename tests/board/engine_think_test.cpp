@@ -182,16 +182,22 @@ TEST_F(Think, PendingClicksComeBeforeAnyBoardMove) {
 
 // The conquest panel: the standard engine clicks its lowest flagged element
 // (the stepper's lower edge, the fewest armies) and the first pending click;
-// the strong one sends the most, the upper button or the right-most marker.
-TEST_F(Think, StrongSendsTheMostArmiesIntoAConquest) {
+// the strong one sends what its attack decided: the most (the upper button
+// or the right-most marker) or the fewest (the lower edge or the left-most
+// marker). The standard engine ignores that decision.
+TEST_F(Think, StrongSendsTheArmiesItsAttackDecided) {
     struct Case {
         EngineStrategy strategy;
+        bool fewest;
         int stepperAnswer;
         Point markerAnswer;
     };
-    for (const Case& c : {Case{EngineStrategy::Standard, LowerTanEdge, {130, 60}},
-                          Case{EngineStrategy::Strong, UpperTanButton, {210, 60}}}) {
+    for (const Case& c : {Case{EngineStrategy::Standard, false, LowerTanEdge, {130, 60}},
+                          Case{EngineStrategy::Standard, true, LowerTanEdge, {130, 60}},
+                          Case{EngineStrategy::Strong, false, UpperTanButton, {210, 60}},
+                          Case{EngineStrategy::Strong, true, LowerTanEdge, {86, 60}}}) {
         setEngineStrategy(c.strategy);
+        boardState().strongFewest.store(c.fewest);
         EXPECT_EQ(engine.think(
                       flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton, UpperTanButton, 23})),
                   Codes{c.stepperAnswer});
@@ -200,9 +206,39 @@ TEST_F(Think, StrongSendsTheMostArmiesIntoAConquest) {
         EXPECT_EQ(movePoint(0), c.markerAnswer);
         pendingClicks().clear();
     }
+    boardState().strongFewest.store(false);
     // Elements other than the stepper are answered as ever.
     setEngineStrategy(EngineStrategy::Strong);
     EXPECT_EQ(engine.think(flagsWith({7, UpperTanButton})), Codes{7});
+}
+
+// The worker's attack carries the decision to the panel that follows: 39
+// taking 41 leaves 41 inside Blue's Australia, so the stepper gets the
+// fewest; taking 33 goes on with the push, so it gets the most.
+TEST_F(Think, TheStrongWorkersAttackDecidesThePanelAnswer) {
+    struct Case {
+        PlayerColour owner41;
+        PlayerColour owner33;
+        int armies33;
+        int attackTo;
+        int stepperAnswer;
+    };
+    for (const Case& c : {Case{R, R, 9, 41, LowerTanEdge}, Case{B, R, 1, 33, UpperTanButton}}) {
+        SCOPED_TRACE(c.attackTo);
+        resetBoardState();
+        readBoard() = makeBoard(
+            R, 3,
+            {{33, c.owner33, c.armies33}, {39, B, 10}, {40, B, 1}, {41, c.owner41, 1}, {42, B, 1}});
+        setOwnColour(B);
+        setGamePhase(kPhaseAttack);
+        setEngineStrategy(EngineStrategy::Strong);
+        ASSERT_EQ(thinkAndWait(engine, flagsWith({19})), Codes{MOVE_CODE});
+        EXPECT_EQ(movePoint(0), pointOf(39));
+        EXPECT_EQ(movePoint(1), pointOf(c.attackTo));
+        EXPECT_EQ(engine.think(
+                      flagsWith({LowerTanEdge, UpperTanEdge, LowerTanButton, UpperTanButton, 23})),
+                  Codes{c.stepperAnswer});
+    }
 }
 
 // After a pass found 12 -> 13, 13 turns Blue: a new pass would find nothing,

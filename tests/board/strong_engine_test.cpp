@@ -180,6 +180,46 @@ TEST(StrongEngine, AfterTheCardMiddlingPrizesWaitForThreeRivals) {
     }
 }
 
+// With its attack the chooser decides how many armies follow a conquest:
+// the fewest when the source stays a frontier and the conquered territory
+// leads nowhere, else the most. Red fills the board with 3 armies a
+// territory; Blue holds parts of Australia (39 to 42, 39 its way in from
+// 33).
+TEST(StrongEngine, ArmiesFollowAConquestOnlyWhereThePushGoesOn) {
+    struct Case {
+        const char* name;
+        std::vector<Placement> placements;
+        int from;
+        int to;
+        bool fewest;
+    };
+    const Case cases[] = {
+        {"taking 41 leaves it inside: the way in keeps its stack",
+         {{33, R, 9}, {39, B, 10}, {40, B, 1}, {42, B, 1}, {41, R, 1}},
+         39,
+         41,
+         true},
+        {"33 borders Red's 28 and 32: the stack moves on",
+         {{39, B, 10}, {40, B, 1}, {41, B, 1}, {42, B, 1}, {33, R, 1}},
+         39,
+         33,
+         false},
+        {"the source is left inside: nothing to keep it for",
+         {{33, B, 1}, {39, B, 2}, {40, B, 10}, {42, B, 1}, {41, R, 1}},
+         40,
+         41,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrongMemory memory;
+        const Move move = chooseStrongMove(makeBoard(R, 3, c.placements), B, kPhaseAttack, memory);
+        EXPECT_EQ(move.first, pointOf(c.from));
+        EXPECT_EQ(move.second, pointOf(c.to));
+        EXPECT_EQ(memory.fewestOnConquest, c.fewest);
+    }
+}
+
 TEST(StrongEngine, SaneOnMisreadBoards) {
     // Counts of 0, negative or absurd, unknown owners: some legal answer or
     // none, and only ever own territories as sources.
