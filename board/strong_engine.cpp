@@ -48,6 +48,10 @@ constexpr double kNearlyOut = 2.0;  // four territories left
 // next to fall).
 constexpr double kStrongestRival = 0.5;
 constexpr double kWeakestRival = 0.5;
+// From this many rivals on, a conquest that opens no front of its own keeps
+// the armies in the source (measured: it pays with five and six players, it
+// costs a little with four).
+constexpr int kSharedFrontRivals = 4;
 // With several rivals: what an enemy stack is worth for the harm it could do
 // next turn, on this scale.
 constexpr double kBreakMenace = 0.5;
@@ -317,7 +321,17 @@ bool movesFewest(const View& v, int from, int to) {
         }
         return false;
     };
-    return bordersEnemy(from) && !bordersEnemy(to);
+    if (bordersEnemy(from) && !bordersEnemy(to)) return true;
+    if (v.rivals < kSharedFrontRivals) return false;
+    // With many rivals: when every enemy next to the conquered territory
+    // borders the source too, the source's stack faces the same front, and
+    // the armies stay where they guard what is already held.
+    const auto fromRow = neighbourRow(from);
+    for (int m : neighbourRow(to)) {
+        if (m == from || v.mine(m)) continue;
+        if (std::find(fromRow.begin(), fromRow.end(), m) == fromRow.end()) return false;
+    }
+    return true;
 }
 
 // --- Fortify ---

@@ -10,7 +10,8 @@
 // and fortifies from the interior toward the most threatened frontier.
 // With an attack it decides how many armies follow a conquest: the fewest
 // when the source stays a frontier and the conquered territory borders no
-// enemy, else the most.
+// enemy, or, with four rivals or more, when every enemy next to the
+// conquered territory borders the source too; else the most.
 // Its memory between passes is whether this turn has conquered yet and
 // that decision; every other choice is made from the board alone, so it is
 // sane whenever it is started and after any misread.

@@ -16,6 +16,8 @@ using testing::pointOf;
 constexpr PlayerColour B = PlayerColour::Blue;
 constexpr PlayerColour R = PlayerColour::Red;
 constexpr PlayerColour Y = PlayerColour::Yellow;
+constexpr PlayerColour P = PlayerColour::Purple;
+constexpr PlayerColour G = PlayerColour::Green;
 
 struct StrongCase {
     const char* name;
@@ -111,7 +113,6 @@ TEST(StrongEngine, ClearPositions) {
 // faces Red's three-army territories at good odds; whether this turn has
 // conquered yet it knows from its memory of the deploy pass.
 TEST(StrongEngine, AfterTheTurnsCardOnlyWalkOversAndPrizes) {
-    constexpr PlayerColour G = PlayerColour::Green;
     // Red fills the board; Yellow and Green keep two rivals in play.
     const std::vector<Placement> rivals = {{30, Y, 3}, {31, Y, 3}, {20, G, 3}, {21, G, 3}};
     auto board = [&](std::vector<Placement> mine) {
@@ -148,7 +149,6 @@ TEST(StrongEngine, AfterTheTurnsCardOnlyWalkOversAndPrizes) {
 // against two. Yellow is down to four territories, two of them (2 and 4)
 // next to Blue's 5 (6 armies); Green is the third rival, out of reach.
 TEST(StrongEngine, AfterTheCardMiddlingPrizesWaitForThreeRivals) {
-    constexpr PlayerColour G = PlayerColour::Green;
     const std::vector<Placement> yellow = {{2, Y, 3}, {4, Y, 3}, {30, Y, 3}, {31, Y, 3}};
     struct Case {
         const char* name;
@@ -209,6 +209,25 @@ TEST(StrongEngine, ArmiesFollowAConquestOnlyWhereThePushGoesOn) {
          40,
          41,
          false},
+        // 33's only other enemy, 32, borders the source 28 too.
+        {"one rival: taking the way in, the stack moves on",
+         {{28, B, 12}, {33, R, 1}, {39, B, 1}, {40, B, 1}, {41, B, 1}, {42, B, 1}},
+         28,
+         33,
+         false},
+        {"four rivals: the new front is the source's own, its stack stays",
+         {{28, B, 12},
+          {33, R, 1},
+          {39, B, 1},
+          {40, B, 1},
+          {41, B, 1},
+          {42, B, 1},
+          {1, Y, 3},
+          {14, P, 3},
+          {21, G, 3}},
+         28,
+         33,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
