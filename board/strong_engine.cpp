@@ -49,8 +49,8 @@ constexpr double kNearlyOut = 2.0;  // four territories left
 constexpr double kStrongestRival = 0.5;
 constexpr double kWeakestRival = 0.5;
 // From this many rivals on, a conquest that opens no front of its own keeps
-// the armies in the source (measured: it pays with five and six players, it
-// costs a little with four).
+// the armies in the source (measured: it pays with five and six players; with
+// four it cost strength against greedy and expert players).
 constexpr int kSharedFrontRivals = 4;
 // With several rivals: what an enemy stack is worth for the harm it could do
 // next turn, on this scale.
