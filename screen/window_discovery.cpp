@@ -38,23 +38,23 @@ constexpr const char* kChromiumPage = "Chrome_RenderWidgetHostHWND";
 constexpr const char* kAppFramePage = "Windows.UI.Core.CoreWindow";
 constexpr const char* kAppFrameBrowserTitle = "Microsoft Edge";
 
-bool contains(std::string_view haystack, std::string_view needle) {
-    return haystack.find(needle) != std::string_view::npos;
+bool classHas(std::string_view className, std::string_view part) {
+    return className.find(part) != std::string_view::npos;
 }
 
 // An app frame hosts many programs; only the one with a browser inside counts.
 bool isAppFrameBrowser(const Platform& platform, WindowId window, std::string_view className) {
-    return contains(className, kAppFrame) &&
+    return classHas(className, kAppFrame) &&
            findDescendantByText(platform, window, {kAppFrameBrowserTitle}, {}, false) != kNoWindow;
 }
 
 bool takesZoomReset(const Platform& platform, WindowId window, std::string_view className) {
-    return contains(className, kClassicFrame) || contains(className, kChromiumFrame) ||
-           contains(className, kGeckoFrame) || isAppFrameBrowser(platform, window, className);
+    return classHas(className, kClassicFrame) || classHas(className, kChromiumFrame) ||
+           classHas(className, kGeckoFrame) || isAppFrameBrowser(platform, window, className);
 }
 
 bool takesPageResize(const Platform& platform, WindowId window, std::string_view className) {
-    return contains(className, kChromiumFrame) || isAppFrameBrowser(platform, window, className);
+    return classHas(className, kChromiumFrame) || isAppFrameBrowser(platform, window, className);
 }
 
 // Ctrl+0, then as many Ctrl+minus (steps < 0) or Ctrl+plus presses as the
@@ -170,7 +170,7 @@ void GameScreen::normaliseBrowser() {
             // Only the Chromium frame is known to step through these levels;
             // the others get the reset alone.
             const std::optional<int> steps =
-                contains(cls, kChromiumFrame) ? oneToOneZoomSteps(dpi) : std::optional<int>{0};
+                classHas(cls, kChromiumFrame) ? oneToOneZoomSteps(dpi) : std::optional<int>{0};
             if (steps) {
                 sendZoom(platform, *steps);
             } else {

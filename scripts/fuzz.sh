@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ (the fuzz preset: clang with
-# ASan+UBSan) and runs each for SECONDS (default 60) on one core, starting
-# from small seed corpora made by our own tools. Prints one line per target:
-# executions, inputs that added coverage, crashes. The corpora grow under
-# build/fuzz/corpus between runs; a crashing input is kept beside them.
-# Exit status 1 when a target crashed. Without clang it says so and stops.
+# ASan+UBSan) and runs each for SECONDS (default 60) on one core, as many
+# targets at once as there are cores (FUZZ_JOBS overrides), starting from
+# small seed corpora made by our own tools. Prints one line per target, in
+# the list's order: executions, inputs that added coverage, crashes. The
+# corpora grow under build/fuzz/corpus between runs; a crashing input is kept
+# beside them. Exit status 1 when a target crashed. Without clang it says so
+# and stops.
 #
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -61,31 +63,53 @@ seed_dir() {
   esac
 }
 
-status=0
-for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target
+# One target's run; its summary line goes to $build/corpus/TARGET.result,
+# its exit status to TARGET.status.
+run_target() {
+  local target=$1 corpus=$build/corpus/$1 log=$build/corpus/$1.log
   mkdir -p "$corpus"
-  log=$build/corpus/$target.log
   # Some targets take up to a second an input under the sanitizers: a minute
   # on one input is a hang.
-  set +e
+  local rc=0
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=3072 \
     -print_final_stats=1 -artifact_prefix="$build/corpus/$target-" \
-    "$corpus" "$seeds/$(seed_dir "$target")" >"$log" 2>&1
-  rc=$?
-  set -e
+    "$corpus" "$seeds/$(seed_dir "$target")" >"$log" 2>&1 || rc=$?
+  local executions added crashes=0
   executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
   added=$(grep -o 'stat::new_units_added: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
-  crashes=0
-  if ((rc != 0)); then
-    crashes=1
-    status=1
+  ((rc == 0)) || crashes=1
+  {
+    printf '%-22s executions %10s  new coverage %6s  crashes %s\n' "$target" "${executions:-?}" \
+      "${added:-?}" "$crashes"
+    if ((rc != 0)); then
+      grep -m1 -E 'ERROR|SUMMARY|deadly signal|Test unit written' "$log" | sed 's/^/    /' || true
+      echo "    full log: $log"
+    fi
+  } >"$build/corpus/$target.result"
+  echo "$rc" >"$build/corpus/$target.status"
+}
+
+parallel=${FUZZ_JOBS:-$(nproc)}
+mkdir -p "$build/corpus"
+running=0
+for target in "${targets[@]}"; do
+  rm -f "$build/corpus/$target.result" "$build/corpus/$target.status"
+  if ((running >= parallel)); then
+    wait -n || true
+    running=$((running - 1))
   fi
-  printf '%-22s executions %10s  new coverage %6s  crashes %s\n' "$target" "${executions:-?}" \
-    "${added:-?}" "$crashes"
-  if ((rc != 0)); then
-    grep -m1 -E 'ERROR|SUMMARY|deadly signal|Test unit written' "$log" | sed 's/^/    /' || true
-    echo "    full log: $log"
+  run_target "$target" &
+  running=$((running + 1))
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  if [ -f "$build/corpus/$target.result" ]; then
+    cat "$build/corpus/$target.result"
+  else
+    echo "$target: no result"
   fi
+  [ "$(cat "$build/corpus/$target.status" 2>/dev/null)" = 0 ] || status=1
 done
 exit $status

@@ -23,8 +23,11 @@ stage() {
   stage_start=$SECONDS
   if [ -n "$stage_name" ]; then echo "== $stage_name"; fi
 }
+wine_pid=
 print_stage_times() {
   local status=$?
+  # A stage that failed leaves the Wine stage no reason to go on.
+  if [ -n "$wine_pid" ]; then kill "$wine_pid" 2>/dev/null || true; fi
   stage
   echo "== Stage times"
   local i
@@ -44,18 +47,39 @@ stage "Windows cross-build (mingw-w64)"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j "$jobs"
 
-stage "Windows programs under Wine"
-scripts/wine-tests.sh
+# The Wine stage mostly waits for the Windows programs' real-time play, so it
+# runs beside the ThreadSanitizer stage, whose builds and tests take a lower
+# priority: the end-to-end games keep their pace. Its output is printed, and
+# its time recorded, when it has ended.
+stage
+wine_log=$(mktemp)
+wine_start=$SECONDS
+scripts/wine-tests.sh >"$wine_log" 2>&1 &
+wine_pid=$!
+echo "== Windows programs under Wine: started beside the next stage"
+wine_done() {
+  local status=0
+  wait "$wine_pid" || status=$?
+  wine_pid=
+  echo "== Windows programs under Wine (ran beside the ThreadSanitizer stage)"
+  cat "$wine_log"
+  rm -f "$wine_log"
+  stage_names+=("Windows programs under Wine (beside the next stage)")
+  stage_seconds+=($((SECONDS - wine_start)))
+  return "$status"
+}
 
 stage "ThreadSanitizer: threaded tests"
 cmake --preset tsan >/dev/null
 # Only the test programs this stage runs.
-cmake --build --preset tsan -j "$jobs" --target ardwyn_board_tests ardwyn_app_tests
+nice -n 10 cmake --build --preset tsan -j "$jobs" --target ardwyn_board_tests ardwyn_app_tests
 # The main job's fault and replay cases play whole games; under ThreadSanitizer
 # they take minutes each and add no threading the near-end game lacks.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --test-dir build/tsan -L 'board|app' -E 'FaultSurvived|MainJobTest.OneSeed' \
+  nice -n 10 ctest --test-dir build/tsan -L 'board|app' -E 'FaultSurvived|MainJobTest.OneSeed' \
   --output-on-failure -j "$jobs"
+stage
+wine_done
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer: all tests"
 cmake --preset asan >/dev/null

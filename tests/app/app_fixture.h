@@ -34,6 +34,11 @@ using namespace timers;
 
 inline constexpr Colour kPageGrey = Colour::fromRgb(60, 60, 60);
 
+// The status line of the dialog (its first status text).
+inline const std::string& statusLine(CBaseTemplateDlg& d) {
+    return d.statusText(0);
+}
+
 class AppTest : public test::TempFolder {
   protected:
     // Left of the centred dialog, so the dialog never covers the page.

@@ -8,10 +8,6 @@ namespace {
 
 using Supervisor = AppTest;
 
-const std::string& statusLine(CBaseTemplateDlg& d) {
-    return d.statusText(0);
-}
-
 // --- Play Hint and Show Hint -----------------------------------------------------------
 
 TEST_F(Supervisor, PlayHintWithNothingToPlayGivesUpAfterThreeSeconds) {

@@ -12,10 +12,6 @@ namespace {
 
 using Supervisor = AppTest;
 
-const std::string& statusLine(CBaseTemplateDlg& d) {
-    return d.statusText(0);
-}
-
 TEST_F(Supervisor, NoGameWindowSaysGameNotFound) {
     runDialog([&] {
         wait(600);

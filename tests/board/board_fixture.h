@@ -14,6 +14,10 @@
 
 namespace ardwyn::testing {
 
+// The two colours most board tests set against each other.
+inline constexpr PlayerColour B = PlayerColour::Blue;
+inline constexpr PlayerColour R = PlayerColour::Red;
+
 struct Placement {
     int territory;
     PlayerColour owner;

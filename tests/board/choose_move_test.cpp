@@ -13,8 +13,8 @@ namespace {
 using testing::makeBoard;
 using testing::Placement;
 using testing::pointOf;
-constexpr PlayerColour B = PlayerColour::Blue;
-constexpr PlayerColour R = PlayerColour::Red;
+using testing::B;
+using testing::R;
 
 struct MoveCase {
     const char* name;

@@ -16,8 +16,8 @@ using testing::makeBoard;
 using testing::pointOf;
 using testing::thinkAndWait;
 using testing::waitForIdle;
-constexpr PlayerColour B = PlayerColour::Blue;
-constexpr PlayerColour R = PlayerColour::Red;
+using testing::B;
+using testing::R;
 using Codes = std::vector<int>;
 
 class Think : public testing::BoardStateTest {

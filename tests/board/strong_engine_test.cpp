@@ -13,8 +13,8 @@ namespace {
 using testing::makeBoard;
 using testing::Placement;
 using testing::pointOf;
-constexpr PlayerColour B = PlayerColour::Blue;
-constexpr PlayerColour R = PlayerColour::Red;
+using testing::B;
+using testing::R;
 constexpr PlayerColour Y = PlayerColour::Yellow;
 constexpr PlayerColour P = PlayerColour::Purple;
 constexpr PlayerColour G = PlayerColour::Green;

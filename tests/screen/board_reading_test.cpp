@@ -74,14 +74,14 @@ TEST(LabelGeometry, PaletteColoursOfEachOwner) {
 
 // --- Reading the board --------------------------------------------------------
 
-constexpr Point kAnchor{300, 500};
+constexpr Point kBoardAnchor{300, 500};
 
 class BoardReadingTest : public GameScreenTest {
   protected:
     // Paints territory n's label: `pixels` of each colour on its first rows,
     // and `armies` in black on a white army-count field (none when negative).
     void paintLabel(int n, const std::vector<std::pair<Colour, int>>& pixels, int armies) {
-        const Rect box = lg::labelBox(kAnchor, n);
+        const Rect box = lg::labelBox(kBoardAnchor, n);
         int row = box.top;
         for (const auto& [colour, count] : pixels) {
             paintPixels(Rect{box.left, row, box.right, box.bottom}, colour, count);
@@ -127,23 +127,23 @@ TEST_F(BoardReadingTest, OwnerIsTheFirstPaletteColourWithTwoPixels) {
         SCOPED_TRACE(c.name);
         clearCanvas();
         paintLabel(7, c.pixels, -1);
-        beginPass(kAnchor, ScreenMode::BoardScreen);
+        beginPass(kBoardAnchor, ScreenMode::BoardScreen);
         screen.readTerritories();
         EXPECT_EQ(territory(7).owner, static_cast<int>(c.owner));
     }
 }
 
 TEST_F(BoardReadingTest, PixelsJustOutsideTheLabelBoxDoNotCount) {
-    const Rect box = lg::labelBox(kAnchor, 5);
+    const Rect box = lg::labelBox(kBoardAnchor, 5);
     const Colour red = Colour::fromRgb(231, 87, 41);
     fillRect(Rect{box.left - 1, box.top, box.left - 1, box.bottom}, red);
     fillRect(Rect{box.left, box.bottom + 1, box.right, box.bottom + 1}, red);
     fillRect(Rect{box.right, box.bottom, box.right, box.bottom}, red);  // one inside
-    beginPass(kAnchor, ScreenMode::BoardScreen);
+    beginPass(kBoardAnchor, ScreenMode::BoardScreen);
     screen.readTerritories();
     EXPECT_EQ(territory(5).owner, 0);
     fillRect(Rect{box.left, box.top, box.left, box.top}, red);  // a second one inside
-    beginPass(kAnchor, ScreenMode::BoardScreen);
+    beginPass(kBoardAnchor, ScreenMode::BoardScreen);
     screen.readTerritories();
     EXPECT_EQ(territory(5).owner, static_cast<int>(PlayerColour::Red));
 }
@@ -155,7 +155,7 @@ TEST_F(BoardReadingTest, ReadsAllFortyTwoTerritoriesInOrder) {
         paintLabel(n, {{n % 2 == 0 ? blue : yellow, 8}}, n == 42 ? -1 : n * 3 % 100);
     }
     readBoard().assign(3, mainType{});
-    beginPass(kAnchor, ScreenMode::BoardScreen);
+    beginPass(kBoardAnchor, ScreenMode::BoardScreen);
     screen.readTerritories();
 
     ASSERT_EQ(readBoard().size(), 42u);
@@ -166,7 +166,7 @@ TEST_F(BoardReadingTest, ReadsAllFortyTwoTerritoriesInOrder) {
         EXPECT_EQ(t.owner,
                   static_cast<int>(n % 2 == 0 ? PlayerColour::Blue : PlayerColour::Yellow));
         EXPECT_EQ(t.armies, n == 42 ? 0 : n * 3 % 100);
-        EXPECT_EQ(t.clickPoint(), lg::clickPoint(kAnchor, n));
+        EXPECT_EQ(t.clickPoint(), lg::clickPoint(kBoardAnchor, n));
     }
     EXPECT_EQ(territory(1).clickPoint(), (Point{91, 55}));
 }
@@ -176,7 +176,7 @@ TEST_F(BoardReadingTest, ThreeDigitArmyCountsFitTheLabel) {
         SCOPED_TRACE(armies);
         clearCanvas();
         paintLabel(30, {}, armies);
-        beginPass(kAnchor, ScreenMode::BoardScreen);
+        beginPass(kBoardAnchor, ScreenMode::BoardScreen);
         screen.readTerritories();
         EXPECT_EQ(territory(30).armies, armies);
     }
@@ -188,11 +188,11 @@ TEST_F(BoardReadingTest, ScoreIsReadFromTheScoreRegionOfTheDialogPanel) {
     fillRect(region, colours::black);
     drawNumber(canvas(), region.topLeft().translated(2, 5), 2470, FONT_STATS,
                Colour::fromPacked(16776181), colours::black);
-    beginPass(kAnchor, ScreenMode::BoardScreen);
+    beginPass(kBoardAnchor, ScreenMode::BoardScreen);
     EXPECT_EQ(screen.readScore(), 2470);
 
     fillRect(region, colours::black);
-    beginPass(kAnchor, ScreenMode::BoardScreen);
+    beginPass(kBoardAnchor, ScreenMode::BoardScreen);
     EXPECT_EQ(screen.readScore(), 0) << "no digit";
 }
 
