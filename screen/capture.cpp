@@ -32,29 +32,42 @@ bool overlaps(const Image& image, const Rect& rect) {
 
 }  // namespace
 
+const Image& Capture::image() const {
+    static const Image none;
+    return image_ != nullptr ? *image_ : none;
+}
+
+Image Capture::release() {
+    const std::shared_ptr<Image> held = std::exchange(image_, nullptr);
+    if (held == nullptr) return Image();
+    // Shared with a caller of shared(): that one keeps its pixels.
+    return held.use_count() == 1 ? std::move(*held) : Image(*held);
+}
+
 void Capture::captureWindow(WindowId window) {
-    image_ = Image();
+    image_.reset();
     if (!platform_.isWindow(window)) return;
     // The capture takes the window's right and bottom edges too, one pixel
     // past the window on each side.
     const WindowRect outer = platform_.windowRect(window);
     const Rect withEdges{outer.left, outer.top, outer.right, outer.bottom};
     if (!isSensible(withEdges)) return;
-    image_ = platform_.captureScreen(withEdges);
+    image_ = std::make_shared<Image>(platform_.captureScreen(withEdges));
 }
 
 Image Capture::cropCapture(WindowId window, const Rect& rect) const {
-    if (!isSensible(rect)) return Image(0, 0, colours::black, image_.bitsPerPixel());
+    const Image& image = this->image();
+    if (!isSensible(rect)) return Image(0, 0, colours::black, image.bitsPerPixel());
     if (window == platform_.desktopWindow()) return platform_.captureScreen(rect);
-    if (!overlaps(image_, rect)) {
+    if (!overlaps(image, rect)) {
         // Nothing to copy; also keeps far-off coordinates out of the cut's arithmetic.
-        return Image(rect.width(), rect.height(), colours::black, image_.bitsPerPixel());
+        return Image(rect.width(), rect.height(), colours::black, image.bitsPerPixel());
     }
-    return cutRegion(image_, rect);
+    return cutRegion(image, rect);
 }
 
 const Image* Capture::captureImageFor(WindowId window) const {
-    return window == platform_.desktopWindow() ? nullptr : &image_;
+    return window == platform_.desktopWindow() ? nullptr : &image();
 }
 
 void markImage(Image& image, const Rect& rect) {

@@ -8,6 +8,7 @@
 // rectangle inclusively, so it is one pixel wider and taller than the
 // rectangle's outer width and height.
 
+#include <memory>
 #include <utility>
 
 #include "base/rect.h"
@@ -36,15 +37,18 @@ class Capture : public CropSource {
     // the screen itself).
     [[nodiscard]] const Image* captureImageFor(WindowId window) const override;
 
-    [[nodiscard]] const Image& image() const { return image_; }
+    [[nodiscard]] const Image& image() const;
+    // The capture itself, not a copy: the next capture replaces it here and
+    // leaves the one handed out as it is.
+    [[nodiscard]] std::shared_ptr<const Image> shared() const { return image_; }
     // Whether a capture with at least one pixel is held.
-    [[nodiscard]] bool hasImage() const { return !image_.empty(); }
+    [[nodiscard]] bool hasImage() const { return image_ != nullptr && !image_->empty(); }
     // Drops the capture; its pixels go to the caller.
-    Image release() { return std::exchange(image_, Image()); }
+    Image release();
 
   private:
     Platform& platform_;
-    Image image_;
+    std::shared_ptr<Image> image_;  // null: no capture
 };
 
 // Outline of the inclusive rectangle in RGB(0, 255, 0), one pixel wide, as a

@@ -35,6 +35,11 @@ bool inAny(const std::vector<Rect>& rects, int x, int y) {
     });
 }
 
+const Image& captureOf(const PageLook& look) {
+    static const Image none;
+    return look.capture != nullptr ? *look.capture : none;
+}
+
 bool regionUnchanged(const Image& a, const Image& b, const Rect& region,
                      const std::vector<Rect>& masked) {
     const Rect r = clipped(region, a);
@@ -69,7 +74,7 @@ PageLook lookOfPass(const GameScreen& screen, const ElementFlags& flags, std::ui
     look.tick = tick;
     look.windowRect = screen.platform.windowRect(screen.gameWindow);
     look.anchor = screen.anchor;
-    look.capture = screen.capture.image();
+    look.capture = screen.capture.shared();
     look.flags = flags;
     look.phase = gamePhase();
     look.colour = static_cast<int>(ownColour());
@@ -122,7 +127,7 @@ std::vector<Rect> changedRegions(const Image& a, const Image& b, const std::vect
 
 bool PageSettler::samePage(const PageLook& a, const PageLook& b) const {
     return a.windowRect == b.windowRect && a.anchor == b.anchor && a.sameReading(b) &&
-           regionsUnchanged(a.capture, b.capture, b.regions, masked);
+           regionsUnchanged(captureOf(a), captureOf(b), b.regions, masked);
 }
 
 SettleVerdict PageSettler::judge(PageLook look) {
@@ -145,7 +150,7 @@ SettleVerdict PageSettler::judge(PageLook look) {
             return wait(now);
         }
         const std::vector<Rect> changed =
-            changedRegions(reference_.capture, look.capture, look.regions, masked);
+            changedRegions(captureOf(reference_), captureOf(look), look.regions, masked);
         masked.insert(masked.end(), changed.begin(), changed.end());
         reference_ = std::move(look);
         return settled(reference_);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,9 @@ struct PageLook {
     std::uint32_t tick = 0;
     WindowRect windowRect{};
     Point anchor{};
-    Image capture;
+    // Shared with the pass's capture (never changed once taken), so a look
+    // costs no copy of the pixels; null: none.
+    std::shared_ptr<const Image> capture;
     // The regions of the capture the pass read (capture coordinates).
     std::vector<Rect> regions;
     // The readings: flags, phase, own colour, territories (owner, armies)

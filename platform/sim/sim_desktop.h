@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,12 @@ class SimDesktop : public Platform {
     [[nodiscard]] MonitorInfo monitorNearest(const WindowRect& rect) const;
     // Compositor (sim_compositor.cpp).
     void paintTree(const Window& w) const;
-    void drawTree(const Window& w, const WindowRect& clip, const Rect& area, Image& out) const;
+    // Draws the window and its children into `out`, the pixels of the
+    // screen area `area` (rows of `stride` pixels).
+    void drawTree(const Window& w, const WindowRect& clip, const Rect& area, Colour* out,
+                  std::int32_t stride) const;
+    // A buffer of at least `pixels` pixels for a capture to be lent from.
+    [[nodiscard]] std::shared_ptr<std::vector<Colour>> captureBuffer(std::size_t pixels) const;
     [[nodiscard]] WindowId deepestAt(WindowId window, const WindowRect& clip, Point p) const;
     void deliverButton(ClickButton button, bool down);
 
@@ -233,6 +239,8 @@ class SimDesktop : public Platform {
     Colour background_ = Colour::fromRgb(58, 110, 165);
     std::vector<ResizeCall> resizeCalls_;
     Image scratch_;
+    // Capture buffers, each taken again once no image lent from it is left.
+    mutable std::vector<std::shared_ptr<std::vector<Colour>>> captureBuffers_;
 
     std::vector<RecordedInput> inputEvents_;
     Point cursor_;

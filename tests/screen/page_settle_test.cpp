@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ PageLook pageAt(std::uint32_t tick) {
     look.tick = tick;
     look.windowRect = {0, 0, 80, 80};
     look.anchor = {40, 40};
-    look.capture = Image(80, 80, Colour::fromRgb(30, 60, 120));
+    look.capture = std::make_shared<Image>(80, 80, Colour::fromRgb(30, 60, 120));
     look.regions = {kLabelA, kLabelB, kBlinker};
     look.flags = emptyFlags();
     look.phase = 2;
@@ -31,10 +32,13 @@ PageLook pageAt(std::uint32_t tick) {
     return look;
 }
 
+// Paints a copy of the look's capture: other looks sharing it keep theirs.
 void paint(PageLook& look, const Rect& r, Colour c) {
+    auto image = std::make_shared<Image>(*look.capture);
     for (int y = r.top; y <= r.bottom; ++y) {
-        for (int x = r.left; x <= r.right; ++x) look.capture.setPixel(x, y, c);
+        for (int x = r.left; x <= r.right; ++x) image->setPixel(x, y, c);
     }
+    look.capture = std::move(image);
 }
 
 TEST(PageSettle, DecidesOnPairsOfCaptures) {
