@@ -115,9 +115,6 @@ class CBaseTemplateDlg : public CSkinDialog {
     bool pageSettled(const ElementFlags& flags, std::uint32_t captured);
     // Tells the settle check what was just pressed.
     void notePress(const std::vector<int>& codes);
-    // What the move of `codes` was told to do, when it is a deploy or an
-    // attack (all 0: neither).
-    [[nodiscard]] PressEffect knownEffect(const std::vector<int>& codes) const;
     // With SettledPage on, between the two presses of a move: looks again
     // until the page settles and tells whether it still shows the page the
     // move was chosen from (a notice may have come with the first press).

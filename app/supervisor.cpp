@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/elapsed_time.h"
+#include "app/known_press.h"
 #include "app/main_dialog.h"
 #include "app/supervisor_state.h"
 #include "app/support_library.h"
@@ -133,30 +134,6 @@ bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags, std::uint32_t capt
     return false;
 }
 
-PressEffect CBaseTemplateDlg::knownEffect(const std::vector<int>& codes) const {
-    // A deploy move is one press, on the label it places on; an attack move
-    // two, on the source's label and then the target's.
-    PressEffect effect;
-    const int phase = gamePhase();
-    if (codes != std::vector<int>{MOVE_CODE} || (phase != kPhaseDeploy && phase != kPhaseAttack)) {
-        return effect;
-    }
-    const auto territoryAt = [](Point p) {
-        for (const mainType& t : readBoard()) {
-            if (t.clickPoint() == p) return t.number;
-        }
-        return 0;
-    };
-    if (phase == kPhaseDeploy && movePoint(1).isNone()) {
-        effect.armyOn = territoryAt(movePoint(0));
-    } else if (phase == kPhaseAttack && !movePoint(1).isNone()) {
-        effect.attackFrom = territoryAt(movePoint(0));
-        effect.attackTo = territoryAt(movePoint(1));
-        if (effect.attackFrom == 0 || effect.attackTo == 0) effect = {};
-    }
-    return effect;
-}
-
 void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
     // A move cut short is no press to check: its first press only chose.
     if (settings().SettledPage != 1 || codes.empty() || secondPressLeftOut) return;
@@ -171,7 +148,7 @@ void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
         }
     }
     const std::uint32_t now = platform_.tickCount();
-    settler.pressing(target, now, now + playPeriodMs(), knownEffect(codes));
+    settler.pressing(target, now, now + playPeriodMs(), knownPressEffect(codes));
     // Looked at again soon: the quiet a settled page needs then starts
     // within the play step instead of after it.
     settleLookDue = true;
