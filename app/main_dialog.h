@@ -115,8 +115,6 @@ class CBaseTemplateDlg : public CSkinDialog {
     bool pageSettled(const ElementFlags& flags, std::uint32_t captured);
     // Tells the settle check what was just pressed.
     void notePress(const std::vector<int>& codes);
-    // The territory a deploy move of `codes` places its army on (0: none).
-    [[nodiscard]] int deployedOn(const std::vector<int>& codes) const;
     // With SettledPage on, between the two presses of a move: looks again
     // until the page settles and tells whether it still shows the page the
     // move was chosen from (a notice may have come with the first press).

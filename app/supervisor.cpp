@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/elapsed_time.h"
+#include "app/known_press.h"
 #include "app/main_dialog.h"
 #include "app/supervisor_state.h"
 #include "app/support_library.h"
@@ -133,19 +134,6 @@ bool CBaseTemplateDlg::pageSettled(const ElementFlags& flags, std::uint32_t capt
     return false;
 }
 
-int CBaseTemplateDlg::deployedOn(const std::vector<int>& codes) const {
-    // A deploy move is one press, on the label of the territory it places on.
-    if (codes != std::vector<int>{MOVE_CODE} || gamePhase() != kPhaseDeploy ||
-        !movePoint(1).isNone()) {
-        return 0;
-    }
-    const Point p = movePoint(0);
-    for (const mainType& t : readBoard()) {
-        if (t.clickPoint() == p) return t.number;
-    }
-    return 0;
-}
-
 void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
     // A move cut short is no press to check: its first press only chose.
     if (settings().SettledPage != 1 || codes.empty() || secondPressLeftOut) return;
@@ -160,7 +148,7 @@ void CBaseTemplateDlg::notePress(const std::vector<int>& codes) {
         }
     }
     const std::uint32_t now = platform_.tickCount();
-    settler.pressing(target, now, now + playPeriodMs(), deployedOn(codes));
+    settler.pressing(target, now, now + playPeriodMs(), knownPressEffect(codes));
     // Looked at again soon: the quiet a settled page needs then starts
     // within the play step instead of after it.
     settleLookDue = true;

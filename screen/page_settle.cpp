@@ -5,6 +5,7 @@
 
 #include "board/board_state.h"
 #include "board/label_geometry.h"
+#include "screen/battle_press.h"
 #include "screen/game_screen.h"
 
 namespace ardwyn {
@@ -157,17 +158,35 @@ SettleVerdict PageSettler::judge(PageLook look) {
     }
     if (!look.plausible()) return wait(now);
     if (now - reference_.tick >= kSettleQuietMs) return settled(look);
+    // The page acted on as a press's whole effect, unchanged since: it
+    // still is (the first press of a move may not have shown yet, as on a
+    // page that held still the whole quiet).
+    if (actedOnEffect_ && haveActed_ && samePage(acted_, look)) {
+        const SettleVerdict verdict = settled(look);
+        if (verdict == SettleVerdict::Act) actedOnEffect_ = true;
+        return verdict;
+    }
     // The page the press was known to lead to, the same over two looks.
     if (now - reference_.tick >= kSettleIntervalMs && showsKnownEffect(look)) {
+        const bool battle = known_.attackFrom != 0;
         const SettleVerdict verdict = settled(look);
-        if (verdict == SettleVerdict::Act) ++earlyActs_;
+        if (verdict == SettleVerdict::Act) {
+            ++earlyActs_;
+            if (battle) ++battleActs_;
+            actedOnEffect_ = true;
+        }
         return verdict;
     }
     return wait(now);
 }
 
 bool PageSettler::showsKnownEffect(const PageLook& look) const {
-    return knownArmyOn_ != 0 && haveActed_ && showsOneArmyMore(acted_, look, knownArmyOn_);
+    if (!haveActed_) return false;
+    if (known_.armyOn != 0) return showsOneArmyMore(acted_, look, known_.armyOn);
+    if (known_.attackFrom != 0) {
+        return showsBattleEffect(acted_, look, known_.attackFrom, known_.attackTo);
+    }
+    return false;
 }
 
 SettleVerdict PageSettler::wait(std::uint32_t now) {
@@ -213,17 +232,22 @@ SettleVerdict PageSettler::settled(const PageLook& look) {
     reportUnsettled_ = false;
     acted_ = look;
     haveActed_ = true;
-    knownArmyOn_ = 0;
+    known_ = {};
+    actedOnEffect_ = false;
     deploys_.noteActed(look);
     if (noChangeRun_ >= kMaxPressesWithoutChange) return SettleVerdict::StopPlay;
     return SettleVerdict::Act;
 }
 
 void PageSettler::pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore,
-                           int armyOn) {
-    // Known only while the rules leave another army to place after this
-    // one: the last army moves the phase on, which the page may show late.
-    knownArmyOn_ = haveActed_ && deploys_.leftAtLeast(acted_) >= 2 ? armyOn : 0;
+                           PressEffect effect) {
+    // A deploy is known only while the rules leave another army to place
+    // after this one: the last army moves the phase on, which the page may
+    // show late.
+    if (effect.armyOn != 0 && !(haveActed_ && deploys_.leftAtLeast(acted_) >= 2)) {
+        effect.armyOn = 0;
+    }
+    known_ = effect;
     pressed_ = true;
     pressTick_ = tick;
     notBefore_ = notBefore;
@@ -263,7 +287,8 @@ void PageSettler::reset() {
     pressed_ = false;
     paced_ = false;
     pressTarget_.clear();
-    knownArmyOn_ = 0;
+    known_ = {};
+    actedOnEffect_ = false;
     deploys_.reset();
     uselessPresses_.clear();
     noChangeRun_ = 0;

@@ -6,9 +6,10 @@
 // pass, whether the page held still: the regions the pass read are unchanged
 // between two captures at least kSettleQuietMs apart (looked at every
 // kSettleIntervalMs while they change), the two readings agree, and the
-// reading is one the game can show. A deploy press whose whole effect the
-// rules fix (screen/deploy_press.h) needs no such quiet: the page that reads
-// exactly that effect, held still over one look, is acted on. After a press
+// reading is one the game can show. A deploy press or an attack press whose
+// whole effect the rules fix (screen/deploy_press.h, screen/battle_press.h)
+// needs no such quiet: the page that reads exactly that effect, held still
+// over one look, is acted on. After a press
 // it also checks that the press changed the page, and tells when the same
 // press keeps changing nothing.
 
@@ -96,6 +97,15 @@ struct PageLook {
                                                const std::vector<Rect>& regions,
                                                const std::vector<Rect>& masked);
 
+// What a press was told to do, for the presses whose effect the rules fix.
+struct PressEffect {
+    // The territory a deploy press places an army on (0: none).
+    int armyOn = 0;
+    // The source and the target of an attack move's second press (0: none).
+    int attackFrom = 0;
+    int attackTo = 0;
+};
+
 enum class SettleVerdict {
     Act,       // the page held still and any press before showed
     Wait,      // look again after kSettleIntervalMs
@@ -108,10 +118,10 @@ class PageSettler {
     SettleVerdict judge(PageLook look);
     // The pass judged Act has pressed `target` (a text naming it) at `tick`;
     // the page is looked at again soon, but acted on no sooner than
-    // `notBefore`, the next play step. `armyOn`: the territory a deploy
-    // press placed an army on (0: none).
+    // `notBefore`, the next play step. `effect`: what the press was told to
+    // do, when that may be known.
     void pressing(const std::string& target, std::uint32_t tick, std::uint32_t notBefore,
-                  int armyOn = 0);
+                  PressEffect effect = {});
     // When to look again after a pass judged Wait, at `now`: the settle
     // interval after the last look's capture, or sooner when the play step
     // after a press ends sooner.
@@ -134,8 +144,10 @@ class PageSettler {
     [[nodiscard]] int pressesWithoutChange() const { return noChangeRun_; }
     // Whether the last press the page was checked for changed nothing.
     [[nodiscard]] bool lastPressChangedNothing() const { return lastPressUseless_; }
-    // Passes acted on as soon as a deploy press showed its known effect.
+    // Passes acted on as soon as a press showed its known effect: all, and
+    // those after an attack press.
     [[nodiscard]] int earlyActs() const { return earlyActs_; }
+    [[nodiscard]] int battleActs() const { return battleActs_; }
     // How long the last pass judged Act had waited for the page beyond the
     // play step after the press before it (0: none).
     [[nodiscard]] std::uint32_t lastWaitMs() const { return lastWaitMs_; }
@@ -161,11 +173,14 @@ class PageSettler {
     std::uint32_t notBefore_ = 0;
     bool paced_ = false;
     std::string pressTarget_;
-    // The territory the last press placed an army on, when the page it
-    // leads to is known (0: not known).
-    int knownArmyOn_ = 0;
+    // What the last press does, when the page it leads to is known (all 0:
+    // not known).
+    PressEffect known_;
     DeployTally deploys_;
+    // Whether the page last acted on was a press's known effect.
+    bool actedOnEffect_ = false;
     int earlyActs_ = 0;
+    int battleActs_ = 0;
     // Since the last press that showed: the presses on each target that changed nothing.
     std::map<std::string, int> uselessPresses_;
     int noChangeRun_ = 0;

@@ -156,6 +156,7 @@ void Harness::finish() {
         summary.unsettledPasses = dialog_->settler.unsettledPasses();
         summary.settleWaitMs = dialog_->settler.waitedMs();
         summary.knownEffectActs = dialog_->settler.earlyActs();
+        summary.battleEffectActs = dialog_->settler.battleActs();
     }
     summary.virtualMs = desk_.tickCount() - playStart_;
     // A game still running when the run stops (a stall) is reported too.

@@ -196,9 +196,9 @@ std::string settledPageText(const MainJobSummary& s) {
     char text[200];
     std::snprintf(text, sizeof text,
                   "on (%d unsettled passes, %.1f s waiting, median wait per press %u ms, %d "
-                  "passes acted on a deploy's known effect)",
+                  "passes acted on a known effect, %d of them a battle's)",
                   s.unsettledPasses, static_cast<double>(s.settleWaitMs) / 1000.0, median,
-                  s.knownEffectActs);
+                  s.knownEffectActs, s.battleEffectActs);
     return text;
 }
 

@@ -119,6 +119,7 @@ struct MainJobSummary {
     int unsettledPasses = 0;
     std::uint64_t settleWaitMs = 0;
     int knownEffectActs = 0;
+    int battleEffectActs = 0;
     std::vector<std::uint32_t> pressWaitsMs;
     double realSeconds = 0.0;
     std::uint32_t virtualMs = 0;
@@ -168,7 +169,8 @@ MainJobSummary runMainJob(const MainJobOptions& options, std::ostream& out);
 [[nodiscard]] std::string refusedClicksText(const MainJobSummary& s);
 
 // "off", or "on" with the unsettled passes, the time they waited and the
-// median wait per press, and the passes acted on a deploy's known effect.
+// median wait per press, and the passes acted on a press's known effect
+// (a deploy's or a battle's).
 [[nodiscard]] std::string settledPageText(const MainJobSummary& s);
 
 // The closing figures, one per line, with "misreads: 0" when there are none.

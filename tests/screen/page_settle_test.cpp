@@ -396,7 +396,7 @@ TEST(PageSettle, AKnownDeployEffectShownOverTwoLooksIsActedOnWithoutTheQuiet) {
             actOn(page);
         }
         t -= kSettleIntervalMs;
-        settler.pressing("25 ", t, t, c.armyOn);
+        settler.pressing("25 ", t, t, {.armyOn = c.armyOn});
         PageLook first = page;
         paint(first, kLabelA, ink);
         ++first.labels[0].second;
