@@ -15,7 +15,7 @@ namespace ardwyn::test {
 namespace {
 
 const Colour kPaper = Colour::fromRgb(10, 120, 30);
-const Colour kRed = Colour::fromRgb(200, 0, 0);
+const Colour kInk = Colour::fromRgb(200, 0, 0);
 
 class GdiBitmaps : public ::testing::Test {
   protected:
@@ -51,7 +51,7 @@ TEST_F(GdiBitmaps, BlankBitmapsAreBlackAtTheirSize) {
 TEST_F(GdiBitmaps, WhiteOfAMaskedPictureShowsWhatWasUnder) {
     Image picture(8, 8, colours::white);
     for (std::int32_t y = 0; y < 8; ++y) {
-        for (std::int32_t x = 0; x < 4; ++x) picture.setPixel(x, y, kRed);
+        for (std::int32_t x = 0; x < 4; ++x) picture.setPixel(x, y, kInk);
     }
     for (const int scale : {1, 4}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
@@ -69,7 +69,7 @@ TEST_F(GdiBitmaps, WhiteOfAMaskedPictureShowsWhatWasUnder) {
         // Away from the halves' border, where a scaled picture may blend.
         for (std::int32_t y = 2; y < 2 + 8 * scale; ++y) {
             for (std::int32_t x = 2; x < 2 + 3 * scale; ++x)
-                ASSERT_EQ(out.pixel(x, y), kRed) << x << "," << y;
+                ASSERT_EQ(out.pixel(x, y), kInk) << x << "," << y;
             for (std::int32_t x = 2 + 5 * scale; x < 2 + 8 * scale; ++x)
                 ASSERT_EQ(out.pixel(x, y), kPaper) << x << "," << y;
         }
