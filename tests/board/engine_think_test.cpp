@@ -11,13 +11,13 @@
 namespace ardwyn {
 namespace {
 
+using testing::B;
 using testing::flagsWith;
 using testing::makeBoard;
 using testing::pointOf;
+using testing::R;
 using testing::thinkAndWait;
 using testing::waitForIdle;
-using testing::B;
-using testing::R;
 using Codes = std::vector<int>;
 
 class Think : public testing::BoardStateTest {

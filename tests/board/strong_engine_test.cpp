@@ -10,10 +10,10 @@
 namespace ardwyn {
 namespace {
 
+using testing::B;
 using testing::makeBoard;
 using testing::Placement;
 using testing::pointOf;
-using testing::B;
 using testing::R;
 constexpr PlayerColour Y = PlayerColour::Yellow;
 constexpr PlayerColour P = PlayerColour::Purple;
