@@ -149,6 +149,10 @@ TEST_F(OwnDialogOverGame, ItsAboutBoxOverTheGameIsNotRead) {
         });
         wait(2000);
         settleWorker();
+        // The worker a pass started may have finished only at the join (it
+        // runs in real time, the clock does not): the next pass says so.
+        wait(500);
+        settleWorker();
         step([&] {
             EXPECT_EQ(dlg().statusText(0), "Monitoring game...");
             EXPECT_TRUE(readingIsEmptyOrTrue());

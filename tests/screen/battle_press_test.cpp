@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "board/board_state.h"
+#include "page_look_paint.h"
 #include "screen/page_settle.h"
 
 namespace ardwyn {
@@ -23,7 +25,7 @@ PageLook attackPage(std::vector<std::pair<int, int>> labels) {
     PageLook look;
     look.windowRect = {0, 0, 80, 80};
     look.anchor = {40, 40};
-    look.capture = Image(80, 80, Colour::fromRgb(30, 60, 120));
+    look.capture = std::make_shared<Image>(80, 80, Colour::fromRgb(30, 60, 120));
     look.regions = {kSourceLabel, kTargetLabel};
     look.flags = emptyFlags();
     look.phase = kPhaseAttack;
@@ -33,11 +35,7 @@ PageLook attackPage(std::vector<std::pair<int, int>> labels) {
     return look;
 }
 
-void paint(PageLook& look, const Rect& r, Colour c) {
-    for (int y = r.top; y <= r.bottom; ++y) {
-        for (int x = r.left; x <= r.right; ++x) look.capture.setPixel(x, y, c);
-    }
-}
+using testing::paint;
 
 // An attack press: the page that reads one battle's whole effect (the losses
 // of source and target summing to exactly what the dice counts take, nothing

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "page_look_paint.h"
+
 namespace ardwyn {
 namespace {
 
@@ -32,14 +34,7 @@ PageLook pageAt(std::uint32_t tick) {
     return look;
 }
 
-// Paints a copy of the look's capture: other looks sharing it keep theirs.
-void paint(PageLook& look, const Rect& r, Colour c) {
-    auto image = std::make_shared<Image>(*look.capture);
-    for (int y = r.top; y <= r.bottom; ++y) {
-        for (int x = r.left; x <= r.right; ++x) image->setPixel(x, y, c);
-    }
-    look.capture = std::move(image);
-}
+using testing::paint;
 
 TEST(PageSettle, DecidesOnPairsOfCaptures) {
     const Colour ink = Colour::fromRgb(250, 250, 250);
