@@ -26,12 +26,7 @@ bool showsBattleEffect(const PageLook& before, const PageLook& after, int from, 
         before.labels[target].first == before.colour) {
         return false;
     }
-    if (after.windowRect != before.windowRect || after.anchor != before.anchor ||
-        after.flags != before.flags || after.phase != before.phase ||
-        after.colour != before.colour || after.panelClicks != before.panelClicks ||
-        after.labels.size() != before.labels.size()) {
-        return false;
-    }
+    if (!after.sameAroundLabels(before)) return false;
     for (std::size_t i = 0; i < before.labels.size(); ++i) {
         if (after.labels[i].first != before.labels[i].first) return false;
         if (i != source && i != target && after.labels[i].second != before.labels[i].second) {

@@ -40,12 +40,7 @@ bool showsOneArmyMore(const PageLook& before, const PageLook& after, int territo
     const auto index = static_cast<std::size_t>(territory - 1);
     if (territory < 1 || index >= before.labels.size()) return false;
     if (before.colour == 0 || before.labels[index].first != before.colour) return false;
-    if (after.windowRect != before.windowRect || after.anchor != before.anchor ||
-        after.flags != before.flags || after.phase != before.phase ||
-        after.colour != before.colour || after.panelClicks != before.panelClicks ||
-        after.labels.size() != before.labels.size()) {
-        return false;
-    }
+    if (!after.sameAroundLabels(before)) return false;
     for (std::size_t i = 0; i < before.labels.size(); ++i) {
         auto expected = before.labels[i];
         if (i == index) ++expected.second;

@@ -65,6 +65,12 @@ bool PageLook::sameReading(const PageLook& other) const {
            labels == other.labels && panelClicks == other.panelClicks;
 }
 
+bool PageLook::sameAroundLabels(const PageLook& other) const {
+    return windowRect == other.windowRect && anchor == other.anchor && flags == other.flags &&
+           phase == other.phase && colour == other.colour && panelClicks == other.panelClicks &&
+           labels.size() == other.labels.size();
+}
+
 bool PageLook::plausible() const {
     return std::all_of(labels.begin(), labels.end(),
                        [](const std::pair<int, int>& l) { return l.second > 0; });

@@ -75,6 +75,9 @@ struct PageLook {
     bool boardShown = false;
 
     [[nodiscard]] bool sameReading(const PageLook& other) const;
+    // Whether `other` shows the same page around the labels: the same window
+    // and anchor, flags, phase, colour and panel, and as many labels.
+    [[nodiscard]] bool sameAroundLabels(const PageLook& other) const;
     // Whether the game can show this reading: every territory read has at
     // least one army. A flash over a label, a label drawn half or a notice
     // over it reads as no count. An owner the reader does not know is no

@@ -27,7 +27,10 @@ wine_pid=
 print_stage_times() {
   local status=$?
   # A stage that failed leaves the Wine stage no reason to go on.
-  if [ -n "$wine_pid" ]; then kill "$wine_pid" 2>/dev/null || true; fi
+  if [ -n "$wine_pid" ]; then
+    pkill -TERM -P "$wine_pid" 2>/dev/null || true
+    kill "$wine_pid" 2>/dev/null || true
+  fi
   stage
   echo "== Stage times"
   local i
@@ -54,7 +57,13 @@ cmake --build --preset mingw -j "$jobs"
 stage
 wine_log=$(mktemp)
 wine_start=$SECONDS
-scripts/wine-tests.sh >"$wine_log" 2>&1 &
+# The subshell notes when the stage ended, for its time below.
+(
+  status=0
+  scripts/wine-tests.sh || status=$?
+  echo "$SECONDS" >"$wine_log.end"
+  exit "$status"
+) >"$wine_log" 2>&1 &
 wine_pid=$!
 echo "== Windows programs under Wine: started beside the next stage"
 wine_done() {
@@ -63,9 +72,9 @@ wine_done() {
   wine_pid=
   echo "== Windows programs under Wine (ran beside the ThreadSanitizer stage)"
   cat "$wine_log"
-  rm -f "$wine_log"
-  stage_names+=("Windows programs under Wine (beside the next stage)")
-  stage_seconds+=($((SECONDS - wine_start)))
+  stage_names+=("Windows programs under Wine (beside the ThreadSanitizer stage)")
+  stage_seconds+=($(($(cat "$wine_log.end" 2>/dev/null || echo "$SECONDS") - wine_start)))
+  rm -f "$wine_log" "$wine_log.end"
   return "$status"
 }
 
